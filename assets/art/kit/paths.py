@@ -57,6 +57,18 @@ def polygon(points):
     return polyline(points) + "Z"
 
 
+def smooth(points, closed=False):
+    """A flowing curve through the points."""
+    points = list(points)
+    ring = points[-1:] + points + points[:2] if closed else points[:1] + points + points[-1:]
+    path = f"M{_numbers(*points[0])}"
+    for before, start, end, after in zip(ring, ring[1:], ring[2:], ring[3:]):
+        leaving = (start[i] + (end[i] - before[i]) / 6 for i in (0, 1))
+        arriving = (end[i] - (after[i] - start[i]) / 6 for i in (0, 1))
+        path += f"C{_numbers(*leaving, *arriving, *end)}"
+    return path + "Z" * closed
+
+
 def star(x, y, outer, inner, points=5):
     return polygon(polar(inner if i % 2 else outer, 180 * i / points, x, y) for i in range(2 * points))
 
