@@ -135,8 +135,8 @@ def _morning_view():
     peaks = ((690, 150), (590, 70), (1120, 96), (-1130, 110))
     land = "".join(_pyramid(x, 72, height + 36, "#F7D9A4", "#DDB092") for x, height in peaks) + _dunes(44, "#F3D29A")
     land += _band(68, 14, lighter(PALM, 0.35)) + _river(80, "#7CD3D4", WHITE)
-    boats = place(_felucca(PAPYRUS, "#A9703F"), -650, 140, 0.9) + place(_felucca(PAPYRUS, "#A9703F"), 1180, 112, 0.7)
-    trees = ((-1030, 150, 16), (-760, 170, 14), (1040, 180, -12), (-1490, 160, 10))
+    boats = place(_felucca(PAPYRUS, "#A9703F"), -684, 140, 0.8) + place(_felucca(PAPYRUS, "#A9703F"), 1180, 112, 0.7)
+    trees = ((-1030, 150, 16), (-770, 190, 10), (1040, 180, -12), (-1490, 160, 10))
     return sky + land + boats + "".join(place(palm(tall, lean, haze=0.25), x, 176, 0.9) for x, tall, lean in trees)
 
 

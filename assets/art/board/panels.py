@@ -67,8 +67,8 @@ def _tab():
 
 
 def _success():
-    tail = shaded("M270 -34H420L388 20L420 74H270Z", TERRACOTTA, (0, 10), 4, line("M270 -20H412M270 60H412", 4, GOLD))
-    fold = shape("M284 74L330 52H284Z", darker(TERRACOTTA, 0.7), 3)
+    tail = shaded("M284 -20H420L388 35L420 90H284Z", TERRACOTTA, (0, 10), 4, line("M284 -6H412M284 76H412", 4, GOLD))
+    fold = shape("M284 90L324 62H284Z", darker(TERRACOTTA, 0.7), 3)
     trim = line(centred_rect(632, 104, 14), 4, GOLD)
     plate = fill(rect(-324, -56, 664, 132, 24), INK, 0.2) + shaded(
         centred_rect(660, 132, 22), PAPYRUS, (0, 8), 4, trim, tint=DUNE, strength=0.4

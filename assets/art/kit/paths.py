@@ -91,3 +91,15 @@ def symmetric(right_half):
     for (command, points), (_, previous) in zip(segments[:0:-1], segments[-2::-1]):
         path += command + " ".join(_numbers(*point) for point in points[-2::-1] + previous[-1:])
     return path + "Z"
+
+
+def capsule(first, second):
+    """The outline round two circles, each (x, y, radius)."""
+    (x1, y1, r1), (x2, y2, r2) = sorted((first, second), key=lambda disc: -disc[2])
+    distance = math.hypot(x2 - x1, y2 - y1)
+    if distance <= r1 - r2:
+        return circle(x1, y1, r1)
+    heading = math.degrees(math.atan2(x2 - x1, y1 - y2))
+    spread = math.degrees(math.acos((r1 - r2) / distance))
+    large = arc(x1, y1, r1, heading + spread, heading + 360 - spread)
+    return f"{large}L{arc(x2, y2, r2, heading - spread, heading + spread)[1:]}Z"
