@@ -7,8 +7,8 @@ those names.
 Promotion: `board/promotion/palette` has the anchors `Q`, `R`, `B` and `N` for the pivots of pieces at scale 1.4.
 
 Banners: `board/banner/instruction` has room for two lines 6.4 wide at `side_line` and `text_line` (or one at `text`),
-and for a king at scale 0.7 at `icon`. `board/banner/tab` is the button that brings it back; its pivot is on its top
-edge, to hang from the top of the view. `board/banner/success` takes a line 5 wide at `text`, and
+and for a king at scale 0.7 at `icon`; it is out of sight at y = 5.7. `board/banner/tab` is the button that brings it
+back, and hangs from the top of the view by its pivot. `board/banner/success` takes a line 5 wide at `text`, and
 `board/banner/try_again` is a friendly sign to stand at `icon` beside the failure text.
 """
 

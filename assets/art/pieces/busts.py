@@ -43,7 +43,7 @@ def bust(kind, white=True, facing="s"):
         turned = horse_facing(facing)
         return place(horse_head(livery, turned), -4 * turned.across(), -6, 1.06) + _plinth(livery, 34)
     turned = Facing.named(facing)
-    return _statue(livery, turned, heads.HEADS[kind](livery, turned), {"p": 0.9, "b": 0.92}.get(kind, 1))
+    return _statue(livery, turned, heads.HEADS[kind](livery, turned), 0.94 if kind in "bp" else 1)
 
 
 def mated_king(white=True):

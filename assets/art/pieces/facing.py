@@ -52,6 +52,6 @@ def turning_set(name, piece, mated_king):
             for facing in _ANGLES:
                 yield on_square(
                     f"{name}/{side}{kind}_{facing}",
-                    place(piece(kind, white, facing), scale=1 if kind == "p" else _SNUG),
+                    place(piece(kind, white, facing), scale=_SNUG),
                 )
         yield on_square(f"{name}/{side}k_mated", place(mated_king(white), scale=_SNUG))
