@@ -186,9 +186,10 @@ def _dusk_view():
 
 
 def _arch_trim():
-    """The stones and piers round one opening."""
+    """The stones round one opening."""
     ink = "#74443C"
-    stone = f"M-27 {-_ARCH_RADIUS + 2}L-33 {-_ARCH_RADIUS - 34}Q0 {-_ARCH_RADIUS - 40} 33 {-_ARCH_RADIUS - 34}L27 {-_ARCH_RADIUS + 2}Q0 {-_ARCH_RADIUS - 3} -27 {-_ARCH_RADIUS + 2}Z"
+    inner, outer = 2 - _ARCH_RADIUS, -34 - _ARCH_RADIUS
+    stone = symmetric(f"M0 {outer - 3}Q17 {outer - 3} 33 {outer}L27 {inner}Q14 {inner - 2} 0 {inner - 2}")
     stones = (
         place(shape(stone, "#D99E78" if step % 2 else "#B9705A", 2.5, ink), angle=20 * step) for step in range(-4, 5)
     )

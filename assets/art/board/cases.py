@@ -58,10 +58,11 @@ def _select():
 
 def _handle(side):
     """The tab on the `side` (-1 or 1) of a case, with its root on the origin."""
-    tab = f"M{-10 * side} -58Q{14 * side} -46 {44 * side} -46A46 46 0 0 {int(side > 0)} {44 * side} 46Q{14 * side} 46 {-10 * side} 58Z"
+    root, neck, middle = -10 * side, 14 * side, 44 * side
+    tab = f"M{root} -58Q{neck} -46 {middle} -46A46 46 0 0 {int(side > 0)} {middle} 46Q{neck} 46 {root} 58Z"
     knob = shaded(circle(0, 0, 35), GOLD, 3, 3, shine=3) + shaded(circle(0, 0, 27), LAPIS, -3, 2.4)
     return shaded(tab, _TIMBER, 5, 4, shine=4, gloss=0.25) + place(
-        knob + place(lotus(TURQUOISE, PAPYRUS), 0, 13, 0.88), 44 * side
+        knob + place(lotus(TURQUOISE, PAPYRUS), 0, 13, 0.88), middle
     )
 
 

@@ -70,13 +70,15 @@ _HANDS = {
 }
 _ARMS = {
     "up": _Arm(
-        "M-14 -20C10 -30 38 -6 58 22C68 4 88 -12 99 -27L123 -11C116 16 98 56 78 70C64 79 46 72 30 56C14 42 -6 30 -20 14Z",
+        "M-14 -20C10 -30 38 -6 58 22C68 4 88 -12 99 -27L123 -11C116 16 98 56 78 70"
+        "C64 79 46 72 30 56C14 42 -6 30 -20 14Z",
         "M58 22q4 6 4 13",
         (110, -18),
         28,
     ),
     "middle": _Arm(
-        "M-14 -20C14 -30 38 4 52 50C74 44 100 49 122 46L129 75C104 86 72 99 48 98C30 97 20 82 10 62C2 46 -12 32 -20 14Z",
+        "M-14 -20C14 -30 38 4 52 50C74 44 100 49 122 46L129 75C104 86 72 99 48 98"
+        "C30 97 20 82 10 62C2 46 -12 32 -20 14Z",
         "M52 50q-3 4 -3 10",
         (124, 61),
         72,
@@ -95,7 +97,8 @@ _ARMS = {
         80,
     ),
     "across": _Arm(
-        "M-14 -20C20 -30 42 10 54 62C64 100 56 122 32 124C10 126 -18 116 -40 108L-33 80C-18 82 -2 83 14 80C6 56 -12 36 -20 14Z",
+        "M-14 -20C20 -30 42 10 54 62C64 100 56 122 32 124C10 126 -18 116 -40 108L-33 80"
+        "C-18 82 -2 83 14 80C6 56 -12 36 -20 14Z",
         "M14 80q6 2 9 7",
         (-30, 96),
         -76,
@@ -143,10 +146,10 @@ class Limbs(NamedTuple):
         """The neck and a broad collar, whose rings drape over the shoulders and hide the arms' joints."""
 
         def ring(size):
-            edge = neck + (width - neck) * size
+            edge, bottom = neck + (width - neck) * size, 10 + drop * size
             return symmetric(
                 f"M0 -14L{neck} -16Q{(neck + edge * 2) / 3:.1f} {6 * size - 16:.1f} {edge:.1f} {30 * size - 14:.1f}"
-                f"C{edge * 0.94:.1f} {drop * size * 0.7 + 6:.1f} {edge / 2:.1f} {10 + drop * size:.1f} 0 {10 + drop * size:.1f}"
+                f"C{edge * 0.94:.1f} {bottom * 0.7:.1f} {edge / 2:.1f} {bottom:.1f} 0 {bottom:.1f}"
             )
 
         beads = "".join(polyline([(0, -20), polar(200, angle, 0, -20)]) for angle in range(104, 260, 8))

@@ -25,7 +25,7 @@ class Eyes(NamedTuple):
 
 
 def eyes(spacing, opening, lid, shut, iris, iris_radius):
-    """`opening` is the outline of the eye on the right, `lid` is drawn over it, and `shut` takes its place in a blink."""
+    """`opening` outlines the eye on the right, `lid` is drawn over it, and `shut` takes its place in a blink."""
 
     def pair(drawing):
         return both_sides(place(drawing, spacing))

@@ -39,7 +39,7 @@ class Puppet:
         return self.head + place(gaze, 0, _EYES) + place(self.mouths[mouth], 0, _MOUTH)
 
     def portrait(self, mouth="smile", eyes="open", hand="down", nod=0):
-        """The whole figure, standing on the origin and up to 690 tall. `mouth` may also be "sad"; `nod` tilts the head."""
+        """The whole figure on the origin, up to 690 tall. `mouth` may also be "sad"; `nod` tilts the head."""
 
         def on_neck(drawing):
             return place(place(drawing, *_from_neck(0), HEAD_SCALE), *NECK, angle=nod)
