@@ -8,7 +8,7 @@ import random
 from kit.draw import both_sides, clip, fill, line, linear, place, shaded, shape, tube
 from kit.motifs import HIEROGLYPHS, flame, glow, ground_shadow, lotus, sparkle
 from kit.palette import GOLD, LAPIS, PALM, PAPYRUS, TERRACOTTA, TURQUOISE, WARM_SHADE, WHITE, darker, lighter, mix
-from kit.paths import circle, ellipse, polygon, rect, symmetric, zigzag
+from kit.paths import ellipse, polygon, rect, symmetric, zigzag
 from kit.scenery import cloud, palm, reeds
 from kit.sprite import BACKDROP, Sprite
 
