@@ -58,5 +58,12 @@ def darker(colour, amount=0.24):
     return mix(colour, shade_tint(colour), amount)
 
 
+def brighter(colour, amount=0.2):
+    """The same hue under a stronger light. `lighter` would wash it out."""
+    return "#" + "".join(
+        f"{min(255, round(channel * (1 + amount) + 30 * amount)):02X}" for channel in _channels(colour)
+    )
+
+
 def lighter(colour, amount=0.4):
     return mix(colour, SUNLIGHT, amount)
