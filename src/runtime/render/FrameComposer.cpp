@@ -1,0 +1,65 @@
+#include "runtime/render/FrameComposer.h"
+
+#include <algorithm>
+
+#include "runtime/host/Host.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/scene/World.h"
+
+namespace quillaby {
+namespace {
+
+constexpr Color EMPTY_SCREEN = Color::Hex(0x4A2A18);
+
+/// An object with all that it inherits from its ancestors.
+struct Placed {
+    Affine toPixels;
+    Sorting sorting;
+    float opacity = 1;
+    const Renderer* renderer = nullptr;
+};
+
+void CollectVisible(const SceneObject& object, const Placed& parent, const Rect& screen, std::vector<Placed>& visible) {
+    const Placed placed{parent.toPixels * object.LocalTransform(), object.SortingBelow(parent.sorting),
+                        parent.opacity * object.opacity, object.Find<Renderer>()};
+    if (placed.opacity <= 0 || placed.toPixels.Determinant() == 0) return;
+
+    const Renderer* renderer = placed.renderer;
+    if (renderer && renderer->IsLive() && renderer->color.a > 0 &&
+        screen.Overlaps(placed.toPixels(renderer->LocalBounds()))) {
+        visible.push_back(placed);
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActiveInScene()) CollectVisible(*child, placed, screen, visible);
+    }
+}
+
+/// Covers whatever lies outside the view in a window that is too narrow or too wide for it.
+void AddBars(Frame& frame, const Rect& window, const Rect& view) {
+    for (const Rect bar : {Rect{window.min, {view.min.x, window.max.y}}, Rect{{view.max.x, 0}, window.max},
+                           Rect{window.min, {window.max.x, view.min.y}}, Rect{{0, view.max.y}, window.max}}) {
+        if (bar.Width() >= 1 && bar.Height() >= 1) frame.emplace_back(BoxDraw{bar, EMPTY_SCREEN});
+    }
+}
+
+}  // namespace
+
+Frame ComposeFrame() {
+    const Camera& camera = Camera::Instance();
+    const Rect window{{}, Host::Current().window.Size()};
+    const Rect view = camera.WorldToPixels()(camera.View());
+
+    std::vector<Placed> visible;
+    CollectVisible(World::Instance().Top(), {camera.WorldToPixels()}, view, visible);
+    std::stable_sort(visible.begin(), visible.end(),
+                     [](const Placed& one, const Placed& other) { return one.sorting.IsBehind(other.sorting); });
+
+    Frame frame{BoxDraw{window, EMPTY_SCREEN}};
+    frame.reserve(visible.size() + 1);
+    for (const Placed& placed : visible) placed.renderer->AddTo(frame, placed.toPixels, placed.opacity);
+    AddBars(frame, window, view);
+    return frame;
+}
+
+}  // namespace quillaby

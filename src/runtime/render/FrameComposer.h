@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/host/Frame.h"
+
+namespace quillaby {
+
+/// Everything that the camera sees, sorted from back to front.
+Frame ComposeFrame();
+
+}  // namespace quillaby
