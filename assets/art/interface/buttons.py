@@ -33,7 +33,7 @@ _WIDE_HEIGHT = 92
 
 
 def round_button(picture, colour, selected=False):
-    rim = metal(_RIM, brighter(GOLD, 0.12) if selected else GOLD)
+    rim = metal(_RIM, brighter(GOLD) if selected else GOLD)
     gleam = line(arc(0, 0, 37.5, -70, -20), 5, WHITE, 0.45)
     face = enamel(_FACE, brighter(colour) if selected else colour, inside=gleam)
     if not selected:

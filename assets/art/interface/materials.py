@@ -58,9 +58,9 @@ def plaque(width, height, colour, radius=None, selected=False, inside=""):
     if colour == PAPYRUS:
         front = papyrus(face, 2.6, inside, WHITE if selected else PAPYRUS)
     else:
-        gloss = fill(rect(18 - width / 2, 14 - height / 2, width - 36, height * 0.14, height), WHITE, 0.25)
-        front = enamel(face, brighter(colour, 0.12) if selected else colour, 2.6, inside + gloss)
-    return backing + metal(rim, brighter(GOLD, 0.12) if selected else GOLD, depth=3) + front
+        gloss = fill(rect(18 - width / 2, 14 - height / 2, width - 36, min(height * 0.14, 13), height), WHITE, 0.25)
+        front = enamel(face, brighter(colour) if selected else colour, 2.6, inside + gloss)
+    return backing + metal(rim, brighter(GOLD) if selected else GOLD, depth=3) + front
 
 
 def inlay_band(left, top, width, height, step=26, ink=darker(GOLD, 0.7)):

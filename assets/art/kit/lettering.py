@@ -36,16 +36,18 @@ GLYPHS = {
 }
 
 
-def lettering(text, x=0, y=0, height=20, colour=TEXT, weight=2.7, outline=0, ink=INK, align=0.5, glyphs=GLYPHS):
+def lettering(
+    text, x=0, y=0, height=20, colour=TEXT, weight=2.7, outline=0, ink=INK, align=0.5, glyphs=GLYPHS, tracking=0
+):
     """`text` on the baseline `y`, with digits `height` tall. `align` is the share of it that lies left of `x`."""
-    starts, pen = [], 0
+    starts, pen, spacing = [], 0, weight + _GAP + tracking
     for sign in text:
         starts.append(pen)
-        pen += glyphs[sign][0] + weight + _GAP
+        pen += glyphs[sign][0] + spacing
     scale = height / CAP_HEIGHT
 
     def strokes(width, paint):
         return "".join(place(line(glyphs[sign][1], width, paint), start) for sign, start in zip(text, starts))
 
     edge = strokes(weight + 2 * outline / scale, ink) if outline else ""
-    return place(edge + strokes(weight, colour), x - (pen - weight - _GAP) * scale * align, y, scale)
+    return place(edge + strokes(weight, colour), x - (pen - spacing) * scale * align, y, scale)

@@ -58,7 +58,7 @@ def darker(colour, amount=0.24):
     return mix(colour, shade_tint(colour), amount)
 
 
-def brighter(colour, amount=0.2):
+def brighter(colour, amount=0.12):
     """The same hue under a stronger light. `lighter` would wash it out."""
     return "#" + "".join(
         f"{min(255, round(channel * (1 + amount) + 30 * amount)):02X}" for channel in _channels(colour)
