@@ -1,0 +1,39 @@
+#include "hosts/desktop/painting/Bitmap.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include <pixman.h>
+
+#include "hosts/desktop/painting/Cairo.h"
+
+namespace quillaby {
+
+PixelBox PixelBox::Within(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+Bitmap::Bitmap(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, nullptr, 0)) {
+    if (!image_) throw std::bad_alloc();
+}
+
+std::uint32_t* Bitmap::Row(int y) const {
+    return pixman_image_get_data(Image()) + static_cast<std::ptrdiff_t>(y) * width_;
+}
+
+void Bitmap::WritePng(const std::filesystem::path& file) const {
+    if (cairo_surface_write_to_png(SurfaceOver(*this, 0, height_).get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("Cannot write " + file.string());
+    }
+}
+
+void Bitmap::Release::operator()(pixman_image* image) const {
+    pixman_image_unref(image);
+}
+
+}  // namespace quillaby

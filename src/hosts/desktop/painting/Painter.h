@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "hosts/desktop/painting/Canvas.h"
+#include "hosts/desktop/painting/PangoTypography.h"
+#include "runtime/host/Frame.h"
+
+namespace quillaby {
+
+class RasterCache;
+
+/// Turns frames into pixels without a GPU, for the window and for screenshots alike.
+class Painter {
+public:
+    Painter(FileAssets& assets, PangoTypography& typography);
+    ~Painter();
+
+    /// Paints the next frame of a moving picture, and returns the boxes in which the pixels may have changed.
+    std::vector<PixelBox> Paint(const Frame& frame, Vec2 size);
+
+    /// Paints a frame that stands alone, with everything at its sharpest.
+    const Bitmap& PaintStill(const Frame& frame, Vec2 size);
+
+    const Bitmap& Pixels() const { return canvas_.Pixels(); }
+    const RasterCache& Cache() const { return *cache_; }
+
+private:
+    /// How many windows full of pixels the cache may hold: enough for the few scenes between which a child goes.
+    static constexpr std::size_t CACHED_WINDOWS = 9;
+    static constexpr std::size_t SMALLEST_BUDGET = 16 << 20;
+
+    std::vector<PixelBox> Show(const Frame& frame, Vec2 size, bool allowStandIns);
+
+    std::optional<Stamp> StampOf(const SpriteDraw& draw);
+    std::optional<Stamp> StampOf(const TextDraw& draw);
+    static std::optional<Stamp> StampOf(const BoxDraw& draw);
+    static std::optional<Stamp> StampOf(const VideoDraw& draw);
+    bool IsVisible(const Affine& transform, const Rect& bounds) const;
+
+    FileAssets& assets_;
+    PangoTypography& typography_;
+    std::unique_ptr<RasterCache> cache_;
+    Canvas canvas_{1, 1};
+    Frame last_;
+};
+
+}  // namespace quillaby

@@ -1,0 +1,127 @@
+#include <cstring>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "hosts/desktop/painting/Painter.h"
+#include "hosts/desktop/painting/RasterCache.h"
+#include "support/TemporaryFolder.h"
+
+namespace quillaby {
+
+class PainterTest : public testing::Test {
+protected:
+    static constexpr Vec2 SIZE{200, 120};
+
+    /// The only picture is white on the left and red on the right.
+    FileAssets FlagAssets() const {
+        folder.Write("lang/English.txt", "");
+        folder.Write("art/manifest.json", "");
+        folder.Write("art/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1">
+            <rect width="1" height="1" fill="#fff"/><rect x="1" width="1" height="1" fill="#f00"/></svg>)");
+        return FileAssets(folder.Path());
+    }
+
+    SpriteDraw Flag(Vec2 corner, Vec2 size, float degrees = 0, Color tint = {}) const {
+        return {&flag, Affine::Of(corner, size, degrees), tint};
+    }
+    static TextDraw Line(std::string text, TextDirection direction = TextDirection::LeftToRight) {
+        return {std::move(text), FontWeight::Regular, direction, Affine::Of({10, 60}, {24, 24})};
+    }
+    static Frame OnBlue(Frame draws) {
+        draws.insert(draws.begin(), BoxDraw{{{}, SIZE}, Color::Hex(0x0000FF)});
+        return draws;
+    }
+    std::uint32_t At(int x, int y) const { return painter.Pixels().Row(y)[x] & 0xFFFFFFU; }
+
+    bool LooksLikeAFreshPainting(const Frame& frame) {
+        Painter fresh(assets, typography);
+        const Bitmap& expected = fresh.PaintStill(frame, SIZE);
+        return std::memcmp(painter.Pixels().Row(0), expected.Row(0), expected.ByteCount()) == 0;
+    }
+
+    TemporaryFolder folder;
+    FileAssets assets = FlagAssets();
+    PangoTypography typography{FileAssets()};
+    Painter painter{assets, typography};
+    SpriteInfo flag{"flag"};
+};
+
+TEST_F(PainterTest, TintsFadesMirrorsAndTurnsSprites) {
+    painter.PaintStill(OnBlue({Flag({0, 0}, {20, 10}, 0, Color::Hex(0x00FF00)),
+                               Flag({0, 20}, {20, 10}, 0, {1, 1, 1, 0.5F}), Flag({20, 40}, {-20, 10}),
+                               Flag({20, 60}, {20, 10}, 90), Flag({NAN, 0}, {20, 10}), Flag({0, 0}, {0, 0})}),
+                       SIZE);
+    EXPECT_EQ(At(5, 5), 0x00FF00U);
+    EXPECT_EQ(At(15, 5), 0x000000U);
+    EXPECT_EQ(At(15, 25), 0x7F0080U);
+    EXPECT_EQ(At(0, 45), 0xFF0000U);
+    EXPECT_EQ(At(19, 45), 0xFFFFFFU);
+    EXPECT_EQ(At(20, 45), 0x0000FFU);
+    EXPECT_EQ(At(15, 65), 0xFFFFFFU);
+    EXPECT_EQ(At(15, 75), 0xFF0000U);
+}
+
+TEST_F(PainterTest, LeavesNoSeamsBetweenTilesOfAnOddSize) {
+    Frame tiles;
+    for (float x = 0; x < SIZE.x; x += 13.37F) tiles.emplace_back(Flag({x, 0}, {13.37F, 13.37F}));
+    painter.PaintStill(OnBlue(tiles), SIZE);
+    for (int x = 0; x < 200; ++x) EXPECT_GT(At(x, 5) >> 16, 0xB0U) << x;
+}
+
+TEST_F(PainterTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
+    std::mt19937 random(7);
+    const auto upTo = [&](unsigned limit) { return static_cast<float>(random() % (limit * 10)) / 10; };
+    Frame frame = OnBlue({Line("Check"), Flag({50, 50}, {30, 30})});
+    for (int change = 0; change < 60; ++change) {
+        const auto somewhere = [&] { return frame.begin() + 1 + static_cast<int>(random() % (frame.size() - 1)); };
+        if (change % 4 == 2) {
+            std::iter_swap(somewhere(), somewhere());
+        } else if (change % 4 == 3) {
+            frame.erase(somewhere());
+        } else {
+            frame.insert(somewhere(), Flag({upTo(200), upTo(120)}, {upTo(120) - 60, upTo(60)},
+                                           change % 8 ? 0 : upTo(360), {1, upTo(1), 1, upTo(1)}));
+        }
+        painter.PaintStill(frame, SIZE);
+        ASSERT_TRUE(LooksLikeAFreshPainting(frame)) << change;
+    }
+}
+
+TEST_F(PainterTest, AGrowingSpriteNeedsFewRastersAndEndsSharpAndAtRest) {
+    Frame frame;
+    for (int step = 10; step <= 110; ++step) {
+        frame = OnBlue({Flag({5, 5}, Vec2{1.5F, 1} * static_cast<float>(step))});
+        painter.Paint(frame, SIZE);
+    }
+    EXPECT_LE(painter.Cache().RastersMade(), 8U);
+
+    for (int step = 0; step < 10; ++step) painter.Paint(frame, SIZE);
+    EXPECT_TRUE(LooksLikeAFreshPainting(frame));
+    EXPECT_TRUE(painter.Paint(frame, SIZE).empty());
+}
+
+TEST_F(PainterTest, TheCacheStaysBounded) {
+    for (int side = 600; side < 640; ++side)
+        painter.PaintStill(OnBlue({Flag({}, Vec2{1, 1} * static_cast<float>(side))}), SIZE);
+    EXPECT_LE(painter.Cache().ByteCount(), 16U << 20);
+}
+
+TEST_F(PainterTest, TextInEveryScriptIsAsWideAsItWasMeasured) {
+    for (const char* word : {"Checkmate", "שחמט", "شطرنج", "Шахматы", "Їжак ґава"}) {
+        painter.PaintStill(OnBlue({Line(word)}), SIZE);
+        int rightmost = 0;
+        for (int pixel = 0; pixel < 200 * 120; ++pixel) {
+            if (At(pixel % 200, pixel / 200) != 0x0000FFU) rightmost = std::max(rightmost, pixel % 200);
+        }
+        EXPECT_NEAR(rightmost, 10 + 24 * typography.Measure(word, FontWeight::Regular), 4) << word;
+    }
+}
+
+TEST_F(PainterTest, TheDirectionComesFromTheLabelAndNotFromItsLetters) {
+    painter.PaintStill(OnBlue({Line("שח!", TextDirection::RightToLeft)}), SIZE);
+    EXPECT_TRUE(LooksLikeAFreshPainting(OnBlue({Line("!חש", TextDirection::AsGiven)})));
+    EXPECT_FALSE(LooksLikeAFreshPainting(OnBlue({Line("שח!", TextDirection::LeftToRight)})));
+}
+
+}  // namespace quillaby
