@@ -50,7 +50,7 @@ def _round_sprites():
         for name, selected in looks(f"ui/button/{symbol}"):
             yield Sprite(name, round_button(picture, _face_colour(symbol), selected), BUTTON_BOX)
     yield Sprite("ui/button/shadow", ground_shadow(4, 9, 66, 64), centred(148))
-    crossed_out = fill(_FACE, "#D8D2C8", 0.6) + tube("M-30 30L30 -30", TERRACOTTA, 10)
+    crossed_out = fill(_FACE, "#B8B2A8", 0.5) + tube("M-30 30L30 -30", TERRACOTTA, 7)
     yield Sprite("ui/button/off", crossed_out, BUTTON_BOX)
     yield Sprite("ui/button/ring", tube(circle(0, 0, 63), GREEN, 8), centred(144))
 

@@ -33,7 +33,7 @@ class Language(NamedTuple):
 
 _LANGUAGES = (
     Language("English", "en", "English", "En", TERRACOTTA, "Quillaby", "Chess"),
-    Language("Hebrew", "he", "עברית", "עב", LAPIS, "קווילבי", "שחמט"),
+    Language("Hebrew", "he", "עברית", "עב", LAPIS, "קווילאבי", "שחמט"),
     Language("Arabic", "ar", "العربية", "ع", "#F29A38", "كويلابي", "شطرنج"),
     Language("Russian", "ru", "Русский", "Ру", VIOLET, "Квиллаби", "Шахматы"),
     Language("Ukrainian", "uk", "Українська", "Ук", TURQUOISE, "Квіллабі", "Шахи"),

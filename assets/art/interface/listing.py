@@ -4,11 +4,12 @@
   window, where the icon goes. Anchors: the lights `ls`, `ms` and `rs`, and `tooltip`, the middle of the cornice.
 - `listing/scarab_small` and `listing/scarab_large` are the lit lights; the unlit ones are part of the shrine.
 - `listing/select` blinks behind the normal shrine, on the same pivot.
+- Six by three shrines, 2.15 and 2.6 apart, fit a 4:3 screen.
 """
 
-from interface.materials import INLAYS, beacon, halo, hollow, metal
+from interface.materials import INLAYS, beacon, drop_shadow, halo, hollow, metal
 from kit.draw import both_sides, fill, line, linear, place, shaded, shape
-from kit.motifs import glow, ground_shadow, scarab, sparkle, winged_sun
+from kit.motifs import glow, scarab, sparkle, winged_sun
 from kit.palette import DUNE, GOLD, LAPIS, PAPYRUS, TERRACOTTA, TURQUOISE
 from kit.paths import centred_rect, circle, ellipse, rect, symmetric
 from kit.sprite import Sprite, centred
@@ -60,7 +61,7 @@ def _enlarged(values):
 
 
 def sprites():
-    shadow = ground_shadow(4, 121, 110, 14)
+    shadow = drop_shadow(_SILHOUETTE, 8)
     yield Sprite("listing/normal", shadow + _shrine(_STONE), _BOX, _ANCHORS)
     lit = place(shadow + halo(_SILHOUETTE, 12) + _shrine("#FFEDB8"), scale=ENLARGEMENT)
     yield Sprite("listing/large", lit, _enlarged(_BOX), {name: _enlarged(point) for name, point in _ANCHORS.items()})

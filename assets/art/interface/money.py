@@ -50,6 +50,6 @@ def _badge():
 
 def sprites():
     for name in METALS:
-        yield Sprite(f"ui/coin/{name}", coin(name), centred(82))
+        yield Sprite(f"ui/coin/{name}", coin(name), centred(84))
     yield _panel()
     yield _badge()
