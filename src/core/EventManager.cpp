@@ -32,7 +32,8 @@ void EventManager::PublishOnce(std::string_view key, Subscriber::Sender sender, 
 
 bool EventManager::IsRegistered(std::string_view key, const Subscriber* subscriber) {
     const auto& entries = GetHandler(key);
-    return std::any_of(entries.begin(), entries.end(), [&](const Registration& entry) { return entry.subscriber == subscriber; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const Registration& entry) { return entry.subscriber == subscriber; });
 }
 
 std::vector<EventManager::Registration>& EventManager::GetHandler(std::string_view key) {

@@ -34,7 +34,8 @@ public:
 
     static EventManager& Instance() { return PerRun<EventManager>(); }
 
-    /// `subscriber` is both a `Subscriber` and `Tracked`, and its registration ends with it. A second one changes nothing.
+    /// `subscriber` is both a `Subscriber` and `Tracked`, and its registration ends with it. A second one changes
+    /// nothing.
     template <class Listener>
     void Register(std::string_view key, Listener& subscriber) {
         Add(key, {&subscriber, Ref<const Tracked>(subscriber)});

@@ -1,8 +1,7 @@
-#include "core/EventManager.h"
-
 #include <gtest/gtest.h>
 
 #include "core/BusListener.h"
+#include "core/EventManager.h"
 
 namespace quillaby {
 namespace {
