@@ -1,0 +1,1 @@
+"""Turns the scores, recipes and pronunciations beside this package into the game's clips."""
