@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "assets/LanguageFile.h"
+#include "puzzles/levels/LevelFactory.h"
 
 namespace quillaby {
 namespace {
@@ -43,6 +45,22 @@ TEST(LanguageFiles, GiveEachKeyOneWholeText) {
             EXPECT_THAT(file.texts[line], Not(HasSubstr("="))) << "the dictionary would cut the text there";
         }
     }
+}
+
+TEST(LanguageFiles, NameAndExplainEveryLesson) {
+    std::set<std::string> needed;
+    for (const auto& level : LevelFactory::BuildDictionary()) {
+        needed.insert(level->Instructions);
+        for (const auto& lesson : level->GetAllSubLevels()) {
+            std::string caption = lesson->Name;
+            std::transform(caption.begin(), caption.end(), caption.begin(),
+                           [](unsigned char letter) { return letter == ' ' ? '_' : std::toupper(letter); });
+            needed.insert({caption, lesson->Instructions});
+        }
+    }
+    needed.erase("");
+    const auto keys = LanguageFile("English").keys;
+    for (const auto& key : needed) EXPECT_EQ(std::count(keys.begin(), keys.end(), key), 1) << key;
 }
 
 }  // namespace
