@@ -28,7 +28,7 @@ def _gem():
 
 
 def _rays(stage, x, y, radius):
-    rays, disc = ("#FF9F2E", "#FFF6B8") if stage is GOLDEN else ("#B9A4F4", "#6A52C0")
+    rays, disc = ("#FF9F2E", "#FFF6B8") if stage is GOLDEN else ("#DCD0FC", VIOLET)
     return shape(star(x, y, radius, radius * 0.72, 16), rays, 2.2) + fill(circle(x, y, radius * 0.66), disc)
 
 

@@ -35,13 +35,14 @@ def scaffold():
     return braces + poles + decks + sheet + line(knots, 2.4, PAPYRUS) + ladder + hoist
 
 
-def puff(colour, radius=56, lobes=8):
+def puff(colour, lobes=8, curled=True):
     """A round cloud of smoke or dust."""
+    radius = 56
     points = [polar(radius * (1 + i % 3 * 0.07), 360 * i / lobes + i % 2 * 7) for i in range(lobes + 1)]
     lobe = radius * 3.4 / lobes
     edge = f"M{points[0][0]:.1f} {points[0][1]:.1f}"
     edge += "".join(f"A{lobe:.1f} {lobe:.1f} 0 0 1 {x:.1f} {y:.1f}" for x, y in points[1:-1] + points[:1]) + "Z"
-    curls = line("M-30 -6a14 14 0 0 1 22 -16M8 22a13 13 0 0 0 22 -12", 3, darker(colour, 0.3))
+    curls = line("M-30 -6a14 14 0 0 1 22 -16M8 22a13 13 0 0 0 22 -12", 3, darker(colour, 0.3)) if curled else ""
     return shaded(edge, colour, 11, 2.4, curls, ink=darker(colour, 0.45))
 
 

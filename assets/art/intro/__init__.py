@@ -1,0 +1,1 @@
+"""The opening film. `story.frame` draws any moment of it, and film.py renders them all."""
