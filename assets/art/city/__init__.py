@@ -1,1 +1,1 @@
-"""The city that the child rebuilds. `landscape` says where everything goes, and `buildings` how a building is put together."""
+"""The city that the child rebuilds. `landscape` says where things go, `buildings` how each is put together."""

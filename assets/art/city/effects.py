@@ -2,8 +2,8 @@
 
 "city/scaffold" stands on a building's pivot and is as tall as its anchor "top": stretch it to the building's "top".
 "city/smoke" and "city/smoke-forward" are single puffs around their pivots, to swell and fade behind and before it.
-"city/torch-on" and "city/torch-off" stand on a building's torch anchors. "city/dust" and "city/fire" stand on the ground
-in an earthquake; mirror the fire now and then to make it flicker.
+"city/torch-on" and "city/torch-off" stand on a building's torch anchors. "city/dust" and "city/fire" stand on the
+ground in an earthquake; mirror the fire now and then to make it flicker.
 """
 
 from city.masonry import block

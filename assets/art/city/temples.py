@@ -30,7 +30,7 @@ from city.masonry import (
 from kit.draw import clip, fill, line, place, shaded, shape, tube
 from kit.motifs import flame, glow
 from kit.palette import LAPIS, PAPYRUS, WHITE, darker, lighter, mix
-from kit.paths import circle, ellipse, polygon, polyline, rect, symmetric
+from kit.paths import ellipse, polygon, polyline, rect, symmetric
 from pieces.classic import piece
 
 

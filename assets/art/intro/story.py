@@ -23,7 +23,7 @@ from narrators.queen import QUEEN
 SECONDS = 15
 
 _THUDS = (4.4, 5.5, 6.4)
-_KING_SPEAKS, _QUEEN_SPEAKS, _HOPE = (8.25, 10.5), (11.15, 13.2), 13.4
+_KING_SPEAKS, _QUEEN_SPEAKS, _HOPE = (8.3, 10.8), (11.2, 13.4), 13.4
 _DREAM = ((11.1, RUIN), (11.9, BRONZE), (12.4, SILVER), (12.9, GOLDEN), (_HOPE, PRECIOUS))
 _JEWELS = ("temple2", "temple5", "temple7", "arena")
 _SCREEN = centred_rect(1920, 1080)

@@ -54,7 +54,7 @@ def _game_basics():
 
 
 def _mate_by(letter):
-    beaten = place(white_flag(70), 22, 8, angle=4) + man("k", 14, 52, 0.66, 52)
+    beaten = place(white_flag(76), 22, 16, angle=4) + man("k", 21, 60, 0.68, 26)
     return beaten + man(letter, -30, 46, 0.94, mirror=letter == "N")
 
 

@@ -201,7 +201,8 @@ def aboard_the_sun_barque():
     spars = tube("M0 -560V460", WOOD, 30, 3, OUTLINE) + sail
     spars += tube("M-720 -428Q0 -478 720 -428M-700 380Q0 416 700 380", WOOD, 16, 3, OUTLINE)
     sheer = "M-1120 200C-1040 470 -700 490 0 490S1040 470 1120 200"
-    hull = "M-1090 130C-1010 410 -700 440 0 440S1010 410 1090 130L1140 140C1130 400 1020 520 900 580H-900C-1020 520 -1130 400 -1140 140Z"
+    hull = "M-1090 130C-1010 410 -700 440 0 440S1010 410 1090 130"
+    hull += "L1140 140C1130 400 1020 520 900 580H-900C-1020 520 -1130 400 -1140 140Z"
     trim = line(sheer, 30, GOLD) + dashes(sheer, 16, TURQUOISE, 34, 22)
     flower = as_scenery(lotus(TURQUOISE, GOLD))
     ship = shaded(hull, "#B8703A", (0, 8), 4, trim, ink=OUTLINE) + both_sides(place(flower, 1115, 146, 3.4, 8))
@@ -211,8 +212,10 @@ def aboard_the_sun_barque():
 def festival_at_the_lighthouse():
     sky = band(-540, 240, "#2E2468", "#6A46A4", "#E08CA0") + stars(-60, 8)
     beam = fill("M-820 -330L1501 -560V-250Z", linear((0, "#FFF2B0", 0.5), (0.8, "#FFF2B0", 0), towards=(1, 0)))
-    bursts = ((820, -300, GOLD, 110), (720, -90, "#7CE8E0", 66), (1080, -120, "#FF9AB0", 90), (1330, -340, "#7CE8E0", 100),
-              (-1230, -300, "#FF9AB0", 110), (-1380, -60, GOLD, 70))  # fmt: skip
+    bursts = (
+        (820, -300, GOLD, 110), (720, -90, "#7CE8E0", 66), (1080, -120, "#FF9AB0", 90), (1330, -340, "#7CE8E0", 100),
+        (-1230, -300, "#FF9AB0", 110), (-1380, -60, GOLD, 70),
+    )  # fmt: skip
     fireworks = "".join(place(furniture.firework(colour, radius), x, y) for x, y, colour, radius in bursts)
     sea = band(230, 400, "#8A6CB4", "#3C4C9C") + life.ripples(scatter(30, 250, 370, 3), "#F3C4D0", 0.4)
     quay = paving(400, "#8C74B4", "#7A62A6") + _frieze(376, "#4C3C8C", GOLD, 28)
