@@ -49,6 +49,7 @@ Input::Next Input::Take(const PointerEvent& event) {
 }
 
 Input::Next Input::Take(const KeyEvent& event) {
+    if (!typed_.empty()) return Next::RetryNextFrame;
     if (event.down) {
         held_.insert(event.key);
     } else if (held_.erase(event.key) == 0) {
@@ -95,6 +96,8 @@ void Input::Release() {
 
 void Input::TrackHover() {
     const Ref<SceneObject> under = present_ ? Collider::FrontMostAt(Pointer()) : nullptr;
+    const bool wasHovering = std::exchange(hovering_, static_cast<bool>(under));
+    if (wasHovering && !(hovered_ && hovered_->IsActiveInScene())) HoveredVanished.Raise();
     if (under == hovered_) return;
     Tell(std::exchange(hovered_, under), &Component::OnExit);
     Tell(under, &Component::OnEnter);

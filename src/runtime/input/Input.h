@@ -17,6 +17,9 @@ namespace quillaby {
 /// its own position and every component has had an update in between.
 class Input {
 public:
+    /// The object under the pointer was deactivated or destroyed, and so gets no `OnExit`.
+    Event<> HoveredVanished;
+
     static Input& Instance() { return PerRun<Input>(); }
 
     /// In the world, and in pixels from the window's top-left corner.
@@ -33,7 +36,7 @@ public:
     bool WentDown(Key key) const { return key_ && key_->key == key && key_->down; }
     bool WentUp(Key key) const { return key_ && key_->key == key && !key_->down; }
 
-    /// What was typed or pasted in this frame, before its key.
+    /// What was typed or pasted in this frame, which then has no key and no press.
     const std::string& Typed() const { return typed_; }
 
     void Post(InputEvent event) { queue_.push_back(std::move(event)); }
@@ -66,6 +69,7 @@ private:
     bool present_ = false;       ///< The mouse is in the window, or a finger on it.
     std::optional<int> holder_;  ///< The finger, or the mouse, that is down.
     bool resting_ = false;       ///< The finger has not yet left the place where it came down.
+    bool hovering_ = false;
     Ref<SceneObject> hovered_;
     Ref<SceneObject> pressed_;
     std::set<Key> held_;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "runtime/host/Device.h"
+#include "runtime/host/Media.h"
+
+namespace quillaby {
+
+/// Notes what is played, and lets videos run by the device's clock.
+class HeadlessMedia : public Media {
+public:
+    static constexpr int VIDEO_SECONDS = 15;
+
+    struct Playing {
+        std::string clip;
+        float volume = 1;
+        bool loop = false;
+        bool paused = false;
+        bool stopped = false;
+    };
+
+    /// Every clip ever started, oldest first, each as it is now.
+    std::deque<Playing> played;
+
+    /// What a video comes to when it is opened: `Ready`, `Failed`, or `Loading` until this is changed.
+    Video::State videoLoad = Video::State::Ready;
+    int videoTracks = 3;
+    std::optional<int> videoTrackPlayed;
+
+    explicit HeadlessMedia(const Device& device) : device_(device) {}
+
+    /// The latest playing of a clip whose path contains this text, or null.
+    const Playing* Last(std::string_view pathPart) const;
+
+    std::unique_ptr<Voice> Play(std::string_view clip, float volume, bool loop) override;
+    std::unique_ptr<Video> OpenVideo(std::string_view path) override;
+
+private:
+    class NotedVoice;
+    class BlankVideo;
+
+    const Device& device_;
+};
+
+}  // namespace quillaby

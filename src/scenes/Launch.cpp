@@ -1,0 +1,34 @@
+#include "scenes/Launch.h"
+
+#include "core/PlatformUtils.h"
+#include "core/settings/Deployment.h"
+#include "runtime/scene/Resources.h"
+#include "runtime/scene/World.h"
+#include "scenes/SingletonesLoader.h"
+#include "scenes/Wiring.h"
+#include "scenes/developer/WidgetsScene.h"
+#include "scenes/shared/Catalogues.h"
+#include "scenes/shared/Popups.h"
+
+namespace quillaby {
+
+void DescribeGame() {
+    Deployment::Instance();
+    Resources& resources = Resources::Instance();
+
+    DescribeCatalogues(resources);
+    DescribePopups(resources);
+
+    if (PlatformUtils::IsDeveloper()) {
+        DescribeWidgetsScene(resources);
+    }
+
+    WireFolders();
+}
+
+void StartGame(std::string_view firstScene) {
+    World::Instance().LoadScene(firstScene);
+    World::Instance().Scene().Child("SingletonesLoader").Add<SingletonesLoader>();
+}
+
+}  // namespace quillaby

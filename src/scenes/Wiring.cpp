@@ -1,0 +1,23 @@
+#include "scenes/Wiring.h"
+
+#include "app/Game.h"
+#include "app/SceneChanger.h"
+#include "runtime/scene/World.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/sound/VolumeManager.h"
+#include "ui/themes/ThemeManager.h"
+
+namespace quillaby {
+
+void WireFolders() {
+    const Tracked& run = World::Instance().Kept();
+
+    SceneChanger& navigation = SceneChanger::Instance();
+    navigation.Loading.Subscribe(run, [] { PopupManager::Instance().ShowLoading(); });
+    navigation.Loaded.Subscribe(run, [] { PopupManager::Instance().HideLoading(); });
+
+    Game::Instance().Refreshing.Subscribe(run, [] { ThemeManager::getInstance().ApplyTheme(); });
+    Game::Instance().Refreshing.Subscribe(run, [] { VolumeManager::Instace().Reapply(); });
+}
+
+}  // namespace quillaby

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/base/Color.h"
+#include "runtime/scene/SceneObject.h"
+#include "ui/sound/Sound.h"
+
+namespace quillaby {
+
+/// The picture behind a whole scene.
+SceneObject& AddScenery(SceneObject& scene, Sprite picture);
+
+/// The sound with which a scene greets, and the loop that it goes on with.
+void AddSceneSounds(SceneObject& scene, Sound greeting, BackgroundSound loop);
+
+/// Covers the whole screen and keeps the pointer from all that is behind it. A clear one is not drawn.
+SceneObject& AddVeil(SceneObject& parent, Color color);
+
+/// Keeps an object at a distance from a point of the screen's edge, from (0, 0) at the bottom left to (1, 1).
+SceneObject& PinToScreen(SceneObject& object, Vec2 edge, Vec2 offset);
+
+/// A bobbing hand with its fingertip on the object's origin, pointing up unless the object is turned.
+SceneObject& AddPointingHand(SceneObject& parent, Vec2 position);
+
+/// A hand that shows for a few seconds whenever a bus key is published.
+SceneObject& AddHintPointer(SceneObject& parent, std::string key, Vec2 position);
+
+/// Stars that twinkle here and there in an area, a new one every so many seconds.
+SceneObject& AddTwinkles(SceneObject& parent, Vec2 position, Vec2 area, float interval);
+
+}  // namespace quillaby

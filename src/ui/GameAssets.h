@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "runtime/media/AudioClip.h"
+#include "runtime/scene/World.h"
+#include "ui/sound/Sound.h"
+
+namespace quillaby {
+
+/// The tables of clips, pieces and icons that components choose from. Its template fills them.
+class GameAssets : public Component {
+public:
+    static constexpr const char* TEMPLATE = "Prefab/GameAssets/GA";
+
+    /// The twelve piece templates of a set, by FEN letter.
+    using PieceTheme = std::map<char, Template>;
+
+    std::map<Sound, AudioClip> audioClips;
+    std::map<BackgroundSound, AudioClip> backgroundSounds;
+
+    PieceTheme egypt;
+    PieceTheme egyptTorso;
+    PieceTheme classic;
+
+    static GameAssets& Instance() { return PersistentTemplate<GameAssets>(TEMPLATE); }
+};
+
+}  // namespace quillaby

@@ -1,0 +1,47 @@
+#include "runtime/base/Text.h"
+#include "runtime/render/Camera.h"
+#include "runtime/render/Label.h"
+#include "support/GameTest.h"
+
+namespace quillaby {
+namespace {
+
+using LabelTest = GameTest;
+
+TEST_F(LabelTest, ALongTextWrapsAndShrinksIntoItsBox) {
+    const std::string text = "The little rook slides along the river until it meets a sleepy hippopotamus";
+    game.LaunchBare([&](SceneObject& scene) {
+        scene.Child("Text").Add<Label>(text, TextStyle{.size = 1, .box = {4, 2}, .wrap = true});
+    });
+    const Vec2 size = game.The<Label>().Bounds().Size();
+    EXPECT_THAT(size.x, testing::AllOf(testing::Gt(3), testing::Le(4.001)));
+    EXPECT_THAT(size.y, testing::AllOf(testing::Gt(1), testing::Le(2.001)));
+    EXPECT_EQ(Text::Join(game.Texts(), " "), text);
+}
+
+TEST_F(LabelTest, ShapedArabicRunsRightToLeftWithoutItsMarksAndOtherTextsAreLeftAlone) {
+    EXPECT_EQ(ShapeArabic("12 abc"), "12 abc");
+    game.LaunchBare([](SceneObject& scene) { scene.Child("Text").Add<Label>(ShapeArabic("مَلِك 12")); });
+    const auto line = std::get<TextDraw>(game.CurrentRun().Draw().back());
+    EXPECT_EQ(line.text, "ملك 12");
+    EXPECT_EQ(line.direction, TextDirection::RightToLeft);
+}
+
+TEST_F(LabelTest, ATallWindowStillShowsTheWholeFourByThreeArea) {
+    game.host.window.size = {400, 900};
+    game.LaunchBare([](SceneObject&) {});
+    const Rect pixels = Camera::Instance().WorldToPixels()(Camera::Instance().View());
+    EXPECT_NEAR(pixels.Width(), 400, 0.01);
+    EXPECT_NEAR(pixels.min.y, 300, 0.01);
+}
+
+TEST(Text, Base64SurvivesEveryLength) {
+    EXPECT_EQ(Text::Base64("\xFF\xFEk"), "//5r");
+    EXPECT_EQ(Text::Base64("king"), "a2luZw==");
+    for (const std::string bytes : {"", "q", "qu", "que", "\xFF\xFE\xFD\xFC"}) {
+        EXPECT_EQ(Text::FromBase64(Text::Base64(bytes)), bytes);
+    }
+}
+
+}  // namespace
+}  // namespace quillaby
