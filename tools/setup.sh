@@ -3,8 +3,8 @@
 BUILD_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config python3 ca-certificates
     nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev librsvg2-dev libcairo2-dev libpango1.0-dev libfontconfig-dev libutf8proc-dev
-    libopenal-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev
+    libsdl2-dev librsvg2-dev libcairo2-dev libpixman-1-dev libpango1.0-dev libfontconfig-dev libutf8proc-dev
+    libopenal-dev libasound2-dev libsndfile1-dev libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
     libcurl4-openssl-dev libsqlite3-dev libssl-dev libcpp-httplib-dev libsodium-dev
 )
 WEB_PACKAGES=(emscripten)

@@ -29,7 +29,7 @@ public:
 
 private:
     /// How many windows full of pixels the cache may hold: enough for the few scenes between which a child goes.
-    static constexpr std::size_t CACHED_WINDOWS = 9;
+    static constexpr std::size_t CACHED_WINDOWS = 8;
     static constexpr std::size_t SMALLEST_BUDGET = 16 << 20;
 
     std::vector<PixelBox> Show(const Frame& frame, Vec2 size, bool allowStandIns);

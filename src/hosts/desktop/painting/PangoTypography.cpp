@@ -10,6 +10,16 @@
 #include "hosts/desktop/painting/Cairo.h"
 #include "runtime/base/Text.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links its records by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace quillaby {
 namespace {
 

@@ -5,6 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+
 #include "runtime/base/Log.h"
 
 namespace quillaby {
@@ -66,6 +68,7 @@ void DrawRasters(std::span<const Raster> rasters) {
     for (std::jthread& worker : workers) worker = std::jthread(work);
     work();
     workers.clear();
+    if (bands.front().PixelCount() > PIXELS_PER_BAND / 2) malloc_trim(0);  // Parsing large drawings leaves much behind.
 
     for (const Band& band : bands) {
         if (band.top == 0 && !band.trouble.empty()) Log::Error("{}", band.trouble);

@@ -1,0 +1,150 @@
+#include "hosts/desktop/media/Speaker.h"
+
+#include <array>
+#include <atomic>
+#include <list>
+#include <utility>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <alsa/asoundlib.h>
+#include <spdlog/spdlog.h>
+
+#include "hosts/desktop/Handle.h"
+
+namespace quillaby {
+namespace {
+
+/// The default sound device, if there is one, as OpenAL's current context.
+class SoundDevice {
+public:
+    SoundDevice() {
+        snd_lib_error_set_handler(&StayQuiet);
+        device_.reset(alcOpenDevice(nullptr));
+        if (device_) context_.reset(alcCreateContext(device_.get(), nullptr));
+        if (context_) alcMakeContextCurrent(context_.get());
+    }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+    ~SoundDevice() { alcMakeContextCurrent(nullptr); }
+
+    bool IsOpen() const { return context_ != nullptr; }
+
+private:
+    /// On a machine without a sound card, ALSA would fill the terminal with its complaints.
+    static void StayQuiet(const char*, int, const char*, int, const char*, ...) {}
+
+    Handle<ALCdevice, alcCloseDevice> device_;
+    Handle<ALCcontext, alcDestroyContext> context_;
+};
+
+}  // namespace
+
+struct Speaker::Controls {
+    std::atomic<float> volume = 1;
+    std::atomic<bool> paused = false;
+};
+
+class Speaker::Remote : public Voice {
+public:
+    void SetVolume(float volume) override { controls->volume = volume; }
+    void SetPaused(bool paused) override { controls->paused = paused; }
+
+    const std::shared_ptr<Controls> controls = std::make_shared<Controls>();
+};
+
+/// An OpenAL source, with a queue of buffers that is kept full from a stream.
+class Speaker::Playback {
+public:
+    explicit Playback(const Order& order) : stream_(order.open()), controls_(order.controls) {
+        alGetError();
+        alGenSources(1, &source_);
+        if (alGetError() != AL_NO_ERROR) throw std::runtime_error("Too many sounds at once");
+        alGenBuffers(BUFFER_COUNT, buffers_.data());
+        idle_.assign(buffers_.begin(), buffers_.end());
+    }
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+    ~Playback() {
+        alDeleteSources(1, &source_);
+        alDeleteBuffers(BUFFER_COUNT, buffers_.data());
+    }
+
+    /// Returns false once it has played out or its voice is gone.
+    bool Tend() {
+        const auto controls = controls_.lock();
+        if (!controls) return false;
+        const bool playing = Ask(AL_SOURCE_STATE) == AL_PLAYING;
+        Refill();
+        alSourcef(source_, AL_GAIN, std::max(controls->volume.load(), 0.0F));
+        if (controls->paused) {
+            alSourcePause(source_);
+        } else if (!playing) {
+            alSourcePlay(source_);
+        }
+        return idle_.size() < buffers_.size();
+    }
+
+private:
+    static constexpr int BUFFER_COUNT = 6;
+
+    ALint Ask(ALenum property) const {
+        ALint value = 0;
+        alGetSourcei(source_, property, &value);
+        return value;
+    }
+
+    void Refill() {
+        for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
+            alSourceUnqueueBuffers(source_, 1, &idle_.emplace_back());
+        }
+        for (; !idle_.empty(); idle_.pop_back()) {
+            const std::vector<std::int16_t> samples = stream_->Read();
+            if (samples.empty()) return;
+            alBufferData(idle_.back(), stream_->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), stream_->SampleRate());
+            alSourceQueueBuffers(source_, 1, &idle_.back());
+        }
+    }
+
+    std::shared_ptr<SoundStream> stream_;
+    std::weak_ptr<const Controls> controls_;
+    ALuint source_ = 0;
+    std::array<ALuint, BUFFER_COUNT> buffers_{};
+    std::vector<ALuint> idle_;
+};
+
+std::unique_ptr<Voice> Speaker::Play(Opener open, float volume) {
+    auto voice = std::make_unique<Remote>();
+    voice->SetVolume(volume);
+    const std::lock_guard lock(mutex_);
+    orders_.push_back({std::move(open), voice->controls});
+    ordered_.notify_one();
+    return voice;
+}
+
+void Speaker::Work(const std::stop_token& stop) {
+    const SoundDevice device;
+    if (!device.IsOpen()) spdlog::debug("There is no sound device");
+
+    std::list<Playback> playbacks;
+    while (!stop.stop_requested()) {
+        for (const Order& order : AwaitOrders(stop, !playbacks.empty())) {
+            try {
+                if (device.IsOpen()) playbacks.emplace_back(order);
+            } catch (const std::exception& trouble) {
+                spdlog::warn("{}", trouble.what());
+            }
+        }
+        playbacks.remove_if([](Playback& playback) { return !playback.Tend(); });
+    }
+}
+
+std::vector<Speaker::Order> Speaker::AwaitOrders(const std::stop_token& stop, bool playing) {
+    using namespace std::chrono_literals;
+    std::unique_lock lock(mutex_);
+    ordered_.wait_for(lock, stop, playing ? 30ms : 1h, [this] { return !orders_.empty(); });
+    return std::exchange(orders_, {});
+}
+
+}  // namespace quillaby

@@ -1,0 +1,59 @@
+#include "hosts/desktop/program/DesktopHost.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <malloc.h>
+
+namespace quillaby {
+
+int DesktopHost::Main(int count, const char* const* arguments, std::string_view usualScene, Launcher launch) try {
+    // Large bitmaps go back to the system as soon as they are freed, and threads do not hoard memory of their own.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 4);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // A machine without a loudspeaker is nothing to complain about.
+
+    if (const auto options = Options::Parse(count, arguments, usualScene)) {
+        DesktopHost(*options).Play(launch, options->scene);
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quillaby: {}\n", error.what());
+    return EXIT_FAILURE;
+}
+
+DesktopHost::DesktopHost(const Options& options) : device_(options, crypto_), window_(assets_, options.size) {}
+
+void DesktopHost::Play(Launcher launch, std::string_view scene) {
+    Run run(host_, std::random_device()());
+    launch(scene);
+    run.Step();
+    try {
+        Loop(run);
+    } catch (const std::exception&) {
+        run.Quit();
+        throw;
+    }
+    run.Quit();
+    network_.Drain(FAREWELL);
+}
+
+void DesktopHost::Loop(Run& run) {
+    while (!window_.IsClosed()) {
+        if (!window_.IsMinimized()) Show(run);
+        const std::optional<double> seconds = pacer_.Sleep();
+        if (!seconds) return;
+        for (InputEvent& event : window_.TakeInput()) run.Post(std::move(event));
+        network_.Poll();
+        run.Advance(*seconds);
+    }
+}
+
+void DesktopHost::Show(Run& run) {
+    std::vector<PixelBox> changed = painter_.Paint(run.Draw(), window_.Size());
+    window_.Present(painter_.Pixels(), std::move(changed));
+    window_.SetNotice(preferences_.IsFailing() ? "progress cannot be saved" : "");
+}
+
+}  // namespace quillaby

@@ -1,0 +1,118 @@
+#include "hosts/desktop/window/SdlWindow.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "hosts/desktop/window/SdlInput.h"
+#include "hosts/desktop/window/SpriteSurface.h"
+
+namespace quillaby {
+namespace {
+
+SDL_Point Whole(Vec2 point) {
+    return {static_cast<int>(point.x), static_cast<int>(point.y)};
+}
+
+Vec2 Measured(SDL_Window* window, void (*ask)(SDL_Window*, int*, int*)) {
+    SDL_Point size{};
+    ask(window, &size.x, &size.y);
+    return {static_cast<float>(std::max(size.x, 1)), static_cast<float>(std::max(size.y, 1))};
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(FileAssets& assets, std::optional<Vec2> size) : assets_(assets) {
+    const SDL_Point wanted = Whole(size.value_or(SuitableSize()));
+    window_.reset(SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wanted.x, wanted.y,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!window_) throw std::runtime_error(fmt::format("cannot open a window ({})", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window_.get(), Whole(SMALLEST).x, Whole(SMALLEST).y);
+    SDL_SetWindowIcon(window_.get(), SpriteSurface(assets_, "ui/icon", {128, 128}).get());
+    ReadSize();
+}
+
+/// 720 lines where they fit, and two thirds of a screen that has many more.
+Vec2 SdlWindow::SuitableSize() {
+    constexpr Vec2 USUAL{1280, 720};
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return USUAL;
+    const float room = std::min(static_cast<float>(screen.w) / USUAL.x, static_cast<float>(screen.h) / USUAL.y);
+    return USUAL * std::max(std::min(room, 1.0F), room * 2 / 3);
+}
+
+void SdlWindow::SetResolution(int width, int height, bool fullScreen) {
+    SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullScreen) return;
+    const SDL_Point size = Whole(Vec2{static_cast<float>(width), static_cast<float>(height)} * points_ / pixels_);
+    SDL_SetWindowSize(window_.get(), size.x, size.y);
+}
+
+void SdlWindow::SetCursor(const SpriteInfo* picture) {
+    if (!picture) return SDL_SetCursor(SDL_GetDefaultCursor());
+    auto& cursor = cursors_[picture->path];
+    if (!cursor) {
+        const float unit = SuitableSize().y / 10;  // A cursor goes with the screen, whatever the window's size.
+        const SDL_Point hotSpot = Whole(picture->pivot * unit);
+        const SdlSurface surface = SpriteSurface(assets_, picture->path, picture->size * unit);
+        cursor.reset(SDL_CreateColorCursor(surface.get(), hotSpot.x, hotSpot.y));
+    }
+    SDL_SetCursor(cursor.get());
+}
+
+void SdlWindow::SetTextEntry(const std::optional<TextEntry>& entry) {
+    if (!entry) return SDL_StopTextInput();
+    const SDL_Point corner = Whole(entry->area.min * points_ / pixels_);
+    const SDL_Point size = Whole(entry->area.Size() * points_ / pixels_);
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&area);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
+void SdlWindow::SetClipboard(std::string_view text) {
+    SDL_SetClipboardText(std::string(text).c_str());
+}
+
+std::vector<InputEvent> SdlWindow::TakeInput() {
+    std::vector<InputEvent> input;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) closed_ = true;
+        if (event.type == SDL_WINDOWEVENT) {
+            exposed_ = true;
+            ReadSize();
+        }
+        if (auto translated = TranslateInput(event, pixels_, points_)) input.push_back(std::move(*translated));
+    }
+    return input;
+}
+
+void SdlWindow::Present(const Bitmap& picture, std::vector<PixelBox> changed) {
+    if (std::exchange(exposed_, false)) changed = {picture.Box()};
+    if (changed.empty()) return;
+    SDL_ShowWindow(window_.get());
+    SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+    if (!screen) throw std::runtime_error(fmt::format("cannot draw in the window ({})", SDL_GetError()));
+
+    const SdlSurface source(SDL_CreateRGBSurfaceWithFormatFrom(picture.Row(0), picture.Width(), picture.Height(), 32,
+                                                               picture.Stride(), SDL_PIXELFORMAT_RGB888));
+    std::vector<SDL_Rect> copied;
+    for (const PixelBox& box : changed) {
+        const SDL_Rect area{box.left, box.top, box.Width(), box.Height()};
+        SDL_BlitSurface(source.get(), &area, screen, &copied.emplace_back(area));
+    }
+    SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
+}
+
+void SdlWindow::SetNotice(std::string_view notice) {
+    if (notice == notice_) return;
+    notice_ = notice;
+    SDL_SetWindowTitle(window_.get(), notice.empty() ? TITLE : fmt::format("{} ({})", TITLE, notice).c_str());
+}
+
+void SdlWindow::ReadSize() {
+    pixels_ = Measured(window_.get(), SDL_GetWindowSizeInPixels);
+    points_ = Measured(window_.get(), SDL_GetWindowSize);
+}
+
+}  // namespace quillaby

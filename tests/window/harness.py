@@ -1,0 +1,127 @@
+"""Runs real programs on a display of their own, and works them as a user would."""
+
+import os
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BIN = Path(os.environ.get("WINDOW_TEST_BIN", Path(__file__).resolve().parents[2] / "build/bin"))
+PATIENCE = 60
+
+
+def wait_for(what, ask):
+    """The first true answer of `ask`."""
+    deadline = time.monotonic() + PATIENCE
+    while not (answer := ask()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited in vain for {what}")
+        time.sleep(0.05)
+    return answer
+
+
+class Picture:
+    """A screenshot, read from a binary PPM."""
+
+    def __init__(self, ppm):
+        _, size, _, self.bytes = ppm.split(b"\n", 3)
+        self.size = tuple(int(side) for side in size.split())
+
+    def colours(self):
+        return set(zip(self.bytes[0::3], self.bytes[1::3], self.bytes[2::3]))
+
+
+class Program:
+    """A running program with its window. Places are in world units: the view is 10 high around the origin, y up."""
+
+    def __init__(self, command, environment, log):
+        self.environment = environment
+        self.log = log
+        with log.open("w") as output:
+            self.process = subprocess.Popen(command, env=environment, stdout=output, stderr=output)
+        try:
+            self.window = wait_for("the window", self._find_window)
+        except AssertionError:
+            self.kill()
+            raise
+
+    def _find_window(self):
+        assert self.process.poll() is None, f"the program ended: {self.lines()}"
+        return self.xdotool("search", "--onlyvisible", "--name", "Quillaby Chess", check=False).strip()
+
+    def xdotool(self, *arguments, check=True):
+        command = ["xdotool", *map(str, arguments)]
+        return subprocess.run(command, env=self.environment, check=check, capture_output=True, text=True).stdout
+
+    def point_at(self, x, y):
+        geometry = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", self.window).split())
+        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        unit = min(height, width * 3 / 4) / 10
+        self.xdotool("mousemove", "--window", self.window, round(width / 2 + x * unit), round(height / 2 - y * unit))
+
+    def tap(self, x, y):
+        self.point_at(x, y)
+        self.xdotool("click", 1)
+
+    def type(self, text):
+        self.xdotool("windowfocus", self.window, "type", text)
+
+    def hit(self, *keys):
+        self.xdotool("windowfocus", self.window, "key", *keys)
+
+    def resize(self, width, height):
+        self.xdotool("windowsize", "--sync", self.window, width, height)
+
+    def screenshot(self):
+        command = ["import", "-silent", "-window", self.window, "-depth", "8", "ppm:-"]
+        return Picture(subprocess.run(command, env=self.environment, check=True, capture_output=True).stdout)
+
+    def wait_for_picture(self, what, matches):
+        return wait_for(what, lambda: matches(picture := self.screenshot()) and picture)
+
+    def lines(self):
+        return self.log.read_text().splitlines()
+
+    def wait_for_line(self, text):
+        try:
+            wait_for(repr(text), lambda: any(text in line for line in self.lines()))
+        except AssertionError as error:
+            raise AssertionError(f"{error} in {self.lines()}") from None
+
+    def end(self, signal):
+        """Sends the signal and returns the exit status."""
+        self.process.send_signal(signal)
+        return self.process.wait(PATIENCE)
+
+    def kill(self):
+        self.process.kill()
+        self.process.wait()
+
+
+class WindowTest(unittest.TestCase):
+    """Each test has a display, and in `home` a user with nothing saved and no loudspeaker."""
+
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.saved = self.home / ".local/share/quillaby/preferences.sqlite3"
+        self.environment = {
+            "PATH": os.environ["PATH"],
+            "HOME": str(self.home),
+            "LANG": "C.UTF-8",
+            "DISPLAY": self._start_display(),
+            "ALSOFT_DRIVERS": "null",
+            # The display's and the sound's libraries keep memory to the end, and are unloaded before it is counted.
+            "ASAN_OPTIONS": "detect_leaks=0",
+        }
+
+    def _start_display(self):
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-nolisten", "tcp", "-noreset"]
+        server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL))
+        self.addCleanup(server.terminate)
+        return f":{int(server.stdout.readline())}"
+
+    def start(self, name, *options):
+        program = Program([BIN / name, *options], self.environment, self.home / "log")
+        self.addCleanup(program.kill)
+        return program
