@@ -15,6 +15,8 @@ PuzzleList GetSquarePuzzles();
 PuzzleList GetEndgamePuzzles();
 PuzzleList GetDominationPuzzles();
 PuzzleList GetZugzwangPuzzles();
+/// Positions without solutions, which no sub-level takes.
+PuzzleList GetOppositionPuzzles();
 }  // namespace DrawPuzzlesFactory
 
 namespace DrawsSubLevelFactory {
