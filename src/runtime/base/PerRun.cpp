@@ -5,7 +5,7 @@
 namespace quillaby {
 namespace {
 
-RunState* currentRunState = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): the only one
+RunState* currentRunState = nullptr;
 
 }  // namespace
 

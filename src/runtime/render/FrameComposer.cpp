@@ -25,14 +25,18 @@ void CollectVisible(const SceneObject& object, const Placed& parent, const Rect&
                         parent.opacity * object.opacity, object.Find<Renderer>()};
     if (placed.opacity <= 0 || placed.toPixels.Determinant() == 0) return;
 
+    const auto children = object.Children();
+    const auto collectChildren = [&](bool behind) {
+        for (const SceneObject* child : children) {
+            if (child->IsActiveInScene() && child->behindParent == behind)
+                CollectVisible(*child, placed, screen, visible);
+        }
+    };
+    collectChildren(true);
     const Renderer* renderer = placed.renderer;
-    if (renderer && renderer->IsLive() && renderer->color.a > 0 &&
-        screen.Overlaps(placed.toPixels(renderer->LocalBounds()))) {
-        visible.push_back(placed);
-    }
-    for (const SceneObject* child : object.Children()) {
-        if (child->IsActiveInScene()) CollectVisible(*child, placed, screen, visible);
-    }
+    const bool shown = renderer && renderer->IsLive() && renderer->color.a > 0;
+    if (shown && screen.Overlaps(placed.toPixels(renderer->LocalBounds()))) visible.push_back(placed);
+    collectChildren(false);
 }
 
 /// Covers whatever lies outside the view in a window that is too narrow or too wide for it.

@@ -38,6 +38,9 @@ public:
     std::optional<Layer> layer;
     std::optional<int> order;
 
+    /// Drawn just before its parent instead of after it, as a shadow or a halo is.
+    bool behindParent = false;
+
     /// A new, empty child, in front of its elder siblings.
     SceneObject& Child(std::string childName);
 

@@ -7,11 +7,9 @@
 namespace quillaby {
 namespace {
 
-/// Puts a shadow behind its object and behind nothing else: its depth is far less than any that a scene gives.
 SceneObject& AddShadow(SceneObject& object, Sprite picture) {
     SceneObject& shadow = object.Child("Shadow").Picture(picture);
-    shadow.localDepth = 0.001F;
-    object.localDepth -= 0.002F;
+    shadow.behindParent = true;
     return shadow;
 }
 
