@@ -28,8 +28,8 @@ class Picture:
         _, size, _, self.bytes = ppm.split(b"\n", 3)
         self.size = tuple(int(side) for side in size.split())
 
-    def colours(self):
-        return set(zip(self.bytes[0::3], self.bytes[1::3], self.bytes[2::3]))
+    def is_painted(self):
+        return len(set(zip(self.bytes[0::3], self.bytes[1::3], self.bytes[2::3]))) > 1000
 
 
 class Program:

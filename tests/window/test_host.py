@@ -3,14 +3,10 @@
 import array
 import signal
 
-from harness import WindowTest, wait_for
+from harness import Picture, WindowTest, wait_for
 
 KING = (0, -1)
 FIELD = (0, -3)
-
-
-def is_painted(picture):
-    return len(picture.colours()) > 1000
 
 
 class HostTest(WindowTest):
@@ -38,7 +34,7 @@ class HostTest(WindowTest):
 
     def test_a_resized_window_ends_up_like_one_opened_at_that_size(self):
         sampler = self.start("sampler", "--scene", "Still", "--size", "900x500")
-        expected = sampler.wait_for_picture("the scene", is_painted)
+        expected = sampler.wait_for_picture("the scene", Picture.is_painted)
         self.assertEqual(expected.size, (900, 500))
         sampler.end(signal.SIGTERM)
 
@@ -64,8 +60,8 @@ class HostTest(WindowTest):
         heard = self.record_sound()
         sampler = self.start("sampler", "--scene", "Film")
         sampler.wait_for_line("loaded with 3 tracks")
-        first = sampler.wait_for_picture("the film", is_painted)
-        sampler.wait_for_picture("it to move", lambda picture: is_painted(picture) and picture.bytes != first.bytes)
+        first = sampler.wait_for_picture("the film", Picture.is_painted)
+        sampler.wait_for_picture("it to move", lambda picture: picture.is_painted() and picture.bytes != first.bytes)
         sampler.wait_for_line("ended")
         self.assertTrue(heard())
         self.assertEqual(sampler.end(signal.SIGTERM), 0)
