@@ -14,6 +14,8 @@ PuzzleList GetXRayPuzzles();
 PuzzleList GetDiscoveredCheckPuzzles();
 PuzzleList GetDoubleCheckPuzzles();
 PuzzleList GetMillPuzzles();
+/// A mixed review, which no sub-level takes.
+PuzzleList GetSummaryTactics();
 }  // namespace TacticsPuzzlesFactory
 
 namespace TacticsSubLevelFactory {
