@@ -4,6 +4,7 @@
 
 #include "chess/Perft.h"
 #include "puzzles/PuzzleTable.h"
+#include "puzzles/catalogue/Tactics.h"
 #include "puzzles/levels/LevelFactory.h"
 #include "runtime/base/PerRun.h"
 
@@ -18,14 +19,9 @@ protected:
     /// Visits every node of every move tree, roots included, with the moves that lead to it and the position there.
     void ForEachNode(const Visitor& visit) {
         for (const auto& level : LevelFactory::GetAllLevels()) {
-            for (Puzzle* each :
-                 level->GetPuzzles([](const Puzzle& any) { return any.PuzzleType() == PuzzleType::Regular; })) {
-                puzzle = each;
-                SCOPED_TRACE(puzzle->Id);
-                ASSERT_NE(puzzle->GetFirstMove(), nullptr);
-                Descend({}, ChessEngine::Board(puzzle->fen), visit);
-            }
+            for (Puzzle* each : level->GetPuzzles()) Explore(*each, visit);
         }
+        for (const auto& each : TacticsPuzzlesFactory::GetSummaryTactics()) Explore(*each, visit);
     }
 
     const Move& NodeAt(const Line& line) const { return line.empty() ? *puzzle->GetSolution() : *line.back(); }
@@ -41,6 +37,14 @@ protected:
     Puzzle* puzzle = nullptr;
 
 private:
+    void Explore(Puzzle& each, const Visitor& visit) {
+        if (each.PuzzleType() != PuzzleType::Regular) return;
+        puzzle = &each;
+        SCOPED_TRACE(puzzle->Id);
+        ASSERT_NE(puzzle->GetFirstMove(), nullptr);
+        Descend({}, ChessEngine::Board(puzzle->fen), visit);
+    }
+
     void Descend(const Line& line, const ChessEngine::Board& board, const Visitor& visit) {
         visit(line, board);
         for (const Move& move : NodeAt(line).GetNextMoves()) {
