@@ -24,7 +24,7 @@ add_library(common_libraries INTERFACE)
 
 if(EMSCRIPTEN)
     # -fwasm-exceptions would be faster, but it miscompiles coroutines.
-    add_compile_options(-fexceptions)
+    add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fexceptions)
 
     # Emscripten gets the header-only libraries through a folder of their own, never the system's C headers.
