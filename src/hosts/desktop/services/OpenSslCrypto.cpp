@@ -39,6 +39,26 @@ const EVP_CIPHER* AesVariant(std::size_t keyLength) {
     }
 }
 
+enum AesDirection { Decipher = 0, Encipher = 1 };
+
+std::string ApplyAes(AesDirection direction, std::string_view key, std::string_view iv, std::string_view bytes) {
+    constexpr std::size_t BLOCK = 16;
+    const EVP_CIPHER* variant = AesVariant(key.size());
+    Require(iv.size() == BLOCK, "An AES initialisation vector has 16 bytes");
+
+    const Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
+    std::string result(bytes.size() + BLOCK, '\0');
+    int body = 0;
+    int tail = 0;
+    Require(
+        context && EVP_CipherInit_ex(context.get(), variant, nullptr, Input(key), Input(iv), direction) > 0 &&
+            EVP_CipherUpdate(context.get(), Output(result), &body, Input(bytes), static_cast<int>(bytes.size())) > 0 &&
+            EVP_CipherFinal_ex(context.get(), Output(result) + body, &tail) > 0,
+        "The data does not fit the AES key");
+    result.resize(body + tail);
+    return result;
+}
+
 /// OpenSSL enciphers and deciphers through two pairs of functions of the same shape.
 std::string ApplyRsa(const RsaKey& key, decltype(EVP_PKEY_encrypt_init) begin, decltype(EVP_PKEY_encrypt) apply,
                      std::string_view bytes) {
@@ -64,21 +84,11 @@ std::string OpenSslCrypto::Sha256(std::string_view bytes) {
 }
 
 std::string OpenSslCrypto::AesEncrypt(std::string_view key, std::string_view iv, std::string_view bytes) {
-    constexpr std::size_t BLOCK = 16;
-    const EVP_CIPHER* variant = AesVariant(key.size());
-    Require(iv.size() == BLOCK, "An AES initialisation vector has 16 bytes");
+    return ApplyAes(Encipher, key, iv, bytes);
+}
 
-    const Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> context(EVP_CIPHER_CTX_new());
-    std::string result(bytes.size() + BLOCK, '\0');
-    int body = 0;
-    int tail = 0;
-    Require(
-        context && EVP_EncryptInit_ex(context.get(), variant, nullptr, Input(key), Input(iv)) > 0 &&
-            EVP_EncryptUpdate(context.get(), Output(result), &body, Input(bytes), static_cast<int>(bytes.size())) > 0 &&
-            EVP_EncryptFinal_ex(context.get(), Output(result) + body, &tail) > 0,
-        "AES is not available");
-    result.resize(body + tail);
-    return result;
+std::string OpenSslCrypto::AesDecrypt(std::string_view key, std::string_view iv, std::string_view bytes) {
+    return ApplyAes(Decipher, key, iv, bytes);
 }
 
 std::string OpenSslCrypto::RsaEncrypt(std::string_view publicKey, std::string_view bytes) {

@@ -1,0 +1,130 @@
+#include "backend/server/Api.h"
+
+#include <sodium.h>
+
+#include "backend/server/Refusal.h"
+#include "backend/server/StoredProgress.h"
+
+namespace quillaby::backend {
+
+Document Api::Register(const Call& call) {
+    const Document request = ParseObject(call.body);
+    const std::string username = TextIn(request, "username");
+    const std::string email = TextIn(request, "email");
+    const std::string password = TextIn(request, "password");
+    Demand(std::max({username.size(), email.size(), password.size()}) <= LONGEST_CREDENTIAL, "an entry is too long");
+    Demand(password.size() >= SHORTEST_PASSWORD, "the password is too short");
+    if (!store_.Register(username, email, password)) throw Refusal(Refusal::Conflict, "the user name is taken");
+    return Document::object();
+}
+
+Document Api::Authenticate(const Call& call) {
+    const Document request = ParseObject(call.body);
+    const std::string device = call.device.empty() ? TextIn(request, "deviceId") : call.device;
+    const auto token = store_.LogIn(request.at("username"), request.at("password"), device);
+    if (!token) throw Refusal(Refusal::Unauthorized, "the user name or the password is wrong");
+    return GetProfile({*token});
+}
+
+Document Api::Logout(const Call& call) {
+    Demand(!call.device.empty(), "the Device-Id header is missing");
+    store_.LogOut(call.device);
+    return Document::object();
+}
+
+Document Api::GetProfile(const Call& call) {
+    const Profile profile = RequireLogin(call);
+    return {{"refreshToken", call.token},
+            {"userId", std::stoll(profile.id)},
+            {"settings", profile.settings},
+            {"progress", profile.progress},
+            {"profileId", profile.id}};
+}
+
+Document Api::PutSettings(const Call& call) {
+    Profile profile = RequireLogin(call);
+    profile.settings = CarriedDocument(ParseObject(call.body));
+    store_.SaveSettings(profile);
+    return Document::object();
+}
+
+Document Api::PutProgress(const Call& call) {
+    Profile profile = RequireLogin(call);
+    profile.progress = CarriedDocument(ParseObject(call.body));
+    store_.SaveProgress({profile});
+    return Document::object();
+}
+
+Document Api::PutUpdates(const Call& call) {
+    const Profile profile = RequireLogin(call);
+    const Document request = ParseObject(call.body);
+    std::vector<Update> updates;
+    Document received = Document::array();
+    for (const Document& record : ListIn(request, "updates")) {
+        received.push_back(updates.emplace_back(Update::Read(record)).id);
+    }
+    // An account without a document must stay so, or its next login would not upload the device's.
+    if (updates.empty()) return {{"updatesReceived", received}};
+
+    store_.ReviseProgress(profile.id, [&](const std::string& stored, const AccountStore::FirstArrival& isFirstArrival) {
+        StoredProgress progress(stored, curriculum_);
+        for (const Update& update : updates) {
+            if (isFirstArrival(update.id)) progress.Apply(update);
+        }
+        return progress.ToText();
+    });
+    return {{"updatesReceived", received}};
+}
+
+Document Api::GetAllProgress(const Call& call) {
+    RequireDeveloper(call);
+    Document tasks = Document::array();
+    for (const Profile& profile : store_.ProfilesWithProgress()) {
+        tasks.push_back({{"id", std::stoll(profile.id)}, {"data", profile.progress}});
+    }
+    return {{"tasks", tasks}};
+}
+
+Document Api::PutAllProgress(const Call& call) {
+    RequireDeveloper(call);
+    const Document request = ParseObject(call.body);
+    std::vector<Profile> profiles;
+    for (const Document& task : ListIn(request, "tasks")) {
+        Demand(task.at("id").is_number_integer(), "id should be a whole number");
+        profiles.push_back({.id = task.at("id").dump(), .progress = CarriedDocument(task)});
+    }
+    store_.SaveProgress(profiles);
+    return Document::object();
+}
+
+Document Api::AcknowledgeBeacon(const Call& /*call*/) {
+    return Document::object();
+}
+
+Document Api::PostLog(const Call& call) {
+    store_.AppendToLog(call.device, ListIn(ParseObject(call.body), "entries").dump());
+    return Document::object();
+}
+
+std::string Api::CarriedDocument(const Document& record) {
+    std::string text = TextIn(record, "data");
+    ParseObject(text);
+    return text;
+}
+
+Profile Api::RequireLogin(const Call& call) {
+    const auto profile = store_.FindByToken(call.token);
+    if (!profile) throw Refusal(Refusal::Unauthorized, "the token is missing or unknown");
+    return *profile;
+}
+
+void Api::RequireDeveloper(const Call& call) {
+    if (!developerToken_.empty() && call.token.size() == developerToken_.size() &&
+        sodium_memcmp(call.token.data(), developerToken_.data(), developerToken_.size()) == 0) {
+        return;
+    }
+    RequireLogin(call);
+    throw Refusal(Refusal::Forbidden, "this call answers only to the developer token");
+}
+
+}  // namespace quillaby::backend
