@@ -1,0 +1,188 @@
+#include "progress/ProgressManager.h"
+
+#include "app/Game.h"
+#include "app/SceneChanger.h"
+#include "puzzles/levels/LevelFactory.h"
+#include "runtime/host/Host.h"
+#include "services/account/LoginManager.h"
+#include "services/backend/ErrorFactory.h"
+#include "services/backend/Payload.h"
+#include "ui/popups/PopupManager.h"
+
+namespace quillaby {
+
+ProgressManager::ProgressManager() {
+    CityStagesManager::Instance().PendingUpgradeAdded.Subscribe(*this, &ProgressManager::OnPendingUpgradeAdded);
+    LoginManager::Instance().LoginStateChanged.Subscribe(*this, &ProgressManager::OnLoginStateChanged);
+    LoadUnsentUpdates();
+}
+
+void ProgressManager::OnLoginStateChanged(bool loggedIn) {
+    account_ = loggedIn ? LoginManager::Instance().GetUserId() : "";
+    if (loggedIn) request_.Claim(account_);
+}
+
+void ProgressManager::SaveProgress(bool uploadFull) {
+    std::string text = GameProgress().SaveGameData();
+    SaveLocally(text);
+    if (uploadFull) {
+        UploadProgress(std::move(text));
+    } else {
+        UploadPartialProgress();
+    }
+    Host::Current().preferences.Flush();
+}
+
+void ProgressManager::SaveProgress(const ProgressChangedEvent& e) {
+    const PuzzleStatus& status = *e.PuzzleStatus;
+    Enqueue(ProgressUpdate::Solve(e.LevelSettings->Name, e.SubLevelStatus->SubLevel.Name,
+                                  {status.Puzzle.Id, status.bestRate, status.Attempts, status.TimeConsumed},
+                                  e.ChangedData.MoneyDelta));
+}
+
+void ProgressManager::SaveProgress(const PendingUpgradeAddedEvent& ev) {
+    Enqueue(ProgressUpdate::Build(ev.Level, ev.Stage, ev.MoneyDelta));
+}
+
+void ProgressManager::Enqueue(ProgressUpdate update) {
+    request_.Add(std::move(update), account_);
+    SaveProgress(false);
+}
+
+void ProgressManager::ProcessProgress(const AuthenticationResponse& response) {
+    if (!response.progress.empty()) LoadProgress(ReadProgress(response.progress));
+}
+
+void ProgressManager::LoadProgress() {
+    if (LoginManager::Instance().IsLoggedIn()) {
+        FetchProgress();
+    } else {
+        LoadProgress(LoadLocally());
+    }
+}
+
+void ProgressManager::LoadProgress(const std::optional<GameProgress>& gp) {
+    if (gp) gp->LoadGameData();
+}
+
+void ProgressManager::ResetProgress() {
+    const GameProgress empty = GameProgress::GetDefault();
+    empty.LoadGameData();
+    SaveLocally(Json::ToText(empty));
+    Host::Current().preferences.Flush();
+}
+
+void ProgressManager::FetchProgress() {
+    HttpManager::Instance().Get(
+        PROGRESS_PATH, [this](const std::string& text) { ProcessProgress(Json::FromText<AuthenticationResponse>(text)); },
+        [](const Error& error) { Log::Warning("Failed to fetch: {}", error.ToString()); });
+}
+
+std::optional<GameProgress> ProgressManager::ReadProgress(std::string_view json) {
+    try {
+        auto document = Json::FromText<GameProgress>(json);
+        document.Check();
+        return document;
+    } catch (const std::exception& exception) {
+        Log::Error("Failed to parse json: {}", json);
+        Log::Exception(exception);
+        return std::nullopt;
+    }
+}
+
+std::string ProgressManager::GetKey() {
+    const bool loggedIn = LoginManager::Instance().IsLoggedIn();
+    return fmt::format("{}_{}", LOCAL_PROGRESS_KEY, loggedIn ? Game::Instance().GetGameData().UserData.Username : "Anonymous");
+}
+
+std::optional<GameProgress> ProgressManager::LoadLocally() {
+    const std::string text = Host::Current().preferences.Get(GetKey()).value_or("");
+    if (text.empty()) return std::nullopt;
+    auto document = ReadProgress(text);
+    if (!document) SetAside(GetKey(), text);
+    return document;
+}
+
+void ProgressManager::SaveLocally(std::string_view json) {
+    Host::Current().preferences.Set(GetKey(), json);
+}
+
+void ProgressManager::LoadUnsentUpdates() {
+    const std::string text = Host::Current().preferences.Get(UNSENT_UPDATES_KEY).value_or("");
+    if (text.empty()) return;
+    try {
+        Json::Overwrite(text, request_);
+    } catch (const JsonError&) {
+        SetAside(UNSENT_UPDATES_KEY, text);
+    }
+}
+
+void ProgressManager::SaveUnsentUpdates() const {
+    Host::Current().preferences.Set(UNSENT_UPDATES_KEY, Json::ToText(request_));
+    Host::Current().preferences.Flush();
+}
+
+void ProgressManager::SetAside(const std::string& key, std::string_view text) {
+    Preferences& preferences = Host::Current().preferences;
+    std::string aside = "UNREADABLE_" + key;
+    for (int number = 2; preferences.Get(aside); ++number) aside = fmt::format("UNREADABLE_{}_{}", key, number);
+    preferences.Set(aside, text);
+    preferences.Delete(key);
+    preferences.Flush();
+    Log::Warning("The stored {} cannot be read. It has been kept as {}.", key, aside);
+}
+
+void ProgressManager::UploadProgress(std::string json) {
+    if (!LoginManager::Instance().IsLoggedIn()) return;
+    HttpManager::Instance().Put(PROGRESS_PATH, Json::ToText(Payload{std::move(json)}), {}, [](const Error& error) {
+        Log::Error("Failed to upload progress: {}", error.ToString());
+        if (error.IsUnauthorized()) AskForLogin();
+    });
+}
+
+void ProgressManager::UploadPartialProgress() {
+    const LoginManager& login = LoginManager::Instance();
+    // With a token that the backend has not answered to, the child plays logged out, yet for an account.
+    if (login.IsLoggedIn() || login.HasToken()) SaveUnsentUpdates();
+    if (!login.IsLoggedIn()) return;
+
+    HttpManager::Instance().Put(
+        PARTIAL_PROGRESS_PATH, Json::ToText(request_.RequestFor(account_)),
+        [this](const std::string& answer) { OnUpdatesReceived(answer); },
+        [](const Error& error) {
+            if (!error.IsAuthenticationError()) return Log::Debug("The updates stay queued: {}", error.ToString());
+            PopupManager::Instance().ShowMessage(ErrorFactory::ERROR_AUTHENTICATION, ErrorFactory::ERROR_NEED_RELOGIN,
+                                                 AskForLogin);
+        });
+}
+
+void ProgressManager::OnUpdatesReceived(const std::string& answer) {
+    if (!answer.empty()) request_.removeProcessed(Json::FromText<ProgressUpdateResponse>(answer).updatesReceived);
+    SaveUnsentUpdates();
+}
+
+void ProgressManager::AskForLogin() {
+    LoginManager::Instance().Logout();
+    SceneChanger::ShowLoginSPage();
+}
+
+Level* ProgressManager::GetNextLevel() const {
+    Level* level = &LevelFactory::GetFirstLevel();
+    while (level && level->GetCompletedPuzzles() == level->GetTotalPuzzles()) level = level->Next;
+    return level;
+}
+
+SubLevel* ProgressManager::GetNextSubLevel(const Level& level) const {
+    SubLevel* subLevel = LevelFactory::GetFirstSubLevel(level);
+    while (subLevel && subLevel->Next && subLevel->Status.GetCompleted() == subLevel->Status.GetPlanned()) {
+        subLevel = subLevel->Next;
+    }
+    return subLevel;
+}
+
+SubLevel* ProgressManager::GetNextSubLevel(std::string_view levelName) const {
+    const Level* level = LevelFactory::GetLevel(levelName);
+    return level ? GetNextSubLevel(*level) : nullptr;
+}
+
+}  // namespace quillaby

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Deployment.h"
+#include "progress/developer/BulkUpgrader.h"
+#include "runtime/scene/Component.h"
+#include "services/account/LoginManager.h"
+
+namespace quillaby {
+
+/// The developer's button that migrates the backend's documents. The run keeps the developer token afterwards.
+class PlaygroundBtn : public Component {
+public:
+    void OnRelease() override {
+        LoginManager::Instance().SetToken(Deployment::Current().developerToken);
+        BulkUpgrader::DoUpgrade();
+    }
+};
+
+}  // namespace quillaby

@@ -1,0 +1,33 @@
+#include "progress/document/UpdateQueue.h"
+
+namespace quillaby {
+
+void UpdateQueue::Add(ProgressUpdate update, const std::string& account) {
+    if (!account.empty()) accountOfUpdate_[update.id] = account;
+    all_.updates.push_back(std::move(update));
+}
+
+void UpdateQueue::Claim(const std::string& account) {
+    for (const ProgressUpdate& update : all_.updates) accountOfUpdate_.try_emplace(update.id, account);
+}
+
+void UpdateQueue::removeProcessed(const std::vector<std::string>& ids) {
+    all_.removeProcessed(ids);
+    for (const std::string& id : ids) accountOfUpdate_.erase(id);
+}
+
+ProgressUpdateRequest UpdateQueue::RequestFor(const std::string& account) const {
+    ProgressUpdateRequest request = all_;
+    std::erase_if(request.updates, [&](const ProgressUpdate& update) {
+        const auto owner = accountOfUpdate_.find(update.id);
+        return owner != accountOfUpdate_.end() && owner->second != account;
+    });
+    return request;
+}
+
+void UpdateQueue::Fields(JsonFields& field) {
+    all_.Fields(field);
+    field("accounts", accountOfUpdate_);
+}
+
+}  // namespace quillaby

@@ -1,0 +1,18 @@
+#include "services/backend/RSAEncryptor.h"
+
+#include "core/Deployment.h"
+#include "runtime/base/Text.h"
+#include "runtime/host/Host.h"
+
+namespace quillaby {
+
+std::string RSAEncryptor::Encrypt(std::string_view text) {
+    return Text::Base64(Host::Current().crypto.RsaEncrypt(Text::FromBase64(Deployment::Current().rsaPublicKey), text));
+}
+
+std::string RSAEncryptor::Decryption(std::string_view text) {
+    const std::string key = Text::FromBase64(Deployment::Current().rsaPrivateKey);
+    return Host::Current().crypto.RsaDecrypt(key, Text::FromBase64(text));
+}
+
+}  // namespace quillaby
