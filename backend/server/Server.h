@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/Deployment.h"
+#include "core/settings/Deployment.h"
 
 namespace quillaby::backend {
 

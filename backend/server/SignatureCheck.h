@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Deployment.h"
+#include "core/settings/Deployment.h"
 
 namespace quillaby::backend {
 

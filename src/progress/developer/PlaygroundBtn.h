@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Deployment.h"
+#include "core/settings/Deployment.h"
 #include "progress/developer/BulkUpgrader.h"
 #include "runtime/scene/Component.h"
 #include "services/account/LoginManager.h"
@@ -11,7 +11,7 @@ namespace quillaby {
 class PlaygroundBtn : public Component {
 public:
     void OnRelease() override {
-        LoginManager::Instance().SetToken(Deployment::Current().developerToken);
+        LoginManager::Instance().SetToken(Deployment::Instance().developerToken);
         BulkUpgrader::DoUpgrade();
     }
 };

@@ -1,6 +1,5 @@
 #include "services/backend/DeviceManager.h"
 
-#include "core/EDebug.h"
 #include "runtime/base/Text.h"
 #include "runtime/host/Host.h"
 
@@ -9,15 +8,12 @@ namespace quillaby {
 std::string DeviceManager::GetDeviceInfo() const {
     const Host& host = Host::Current();
     std::string identifier = host.device.Info().identifier;
-    EDebug::Log("DI: " + identifier);
     if (!IsEmpty(identifier) && identifier != "n/a") return identifier;
 
     identifier = host.preferences.Get(DEVICE_INFO_KEY).value_or("");
-    EDebug::Log("DI Saved: " + identifier);
     if (!IsEmpty(identifier)) return identifier;
 
     identifier = host.crypto.NewGuid();
-    EDebug::Log("Saving DI: " + identifier);
     host.preferences.Set(DEVICE_INFO_KEY, identifier);
     host.preferences.Flush();
     return identifier;

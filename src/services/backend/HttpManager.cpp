@@ -1,7 +1,7 @@
 #include "services/backend/HttpManager.h"
 
 #include "core/BuildInfo.h"
-#include "core/Deployment.h"
+#include "core/settings/Deployment.h"
 #include "core/PlatformUtils.h"
 #include "runtime/host/Host.h"
 #include "runtime/scene/World.h"
@@ -45,7 +45,7 @@ void HttpManager::Put(std::string_view path, std::string payload, OnSuccess onSu
 }
 
 std::string HttpManager::GetURL(std::string_view path) {
-    const Deployment& deployment = Deployment::Current();
+    const Deployment& deployment = Deployment::Instance();
     const std::string page = Url::HostName(Host::Current().device.Info().pageAddress);
     if (PlatformUtils::IsEditor() || page == Url::HostName(deployment.localHost)) {
         return fmt::format("{}{}{}", PROTOCOL_LOCAL, deployment.localHost, path);

@@ -1,6 +1,6 @@
 #include "services/backend/SecurityUtils.h"
 
-#include "core/Deployment.h"
+#include "core/settings/Deployment.h"
 #include "runtime/base/Text.h"
 #include "runtime/host/Host.h"
 #include "services/account/LoginManager.h"
@@ -9,7 +9,7 @@ namespace quillaby {
 
 std::string SecurityUtils::Encrypt(std::string_view plainText) {
     try {
-        return Text::Base64(Host::Current().crypto.AesEncrypt(Deployment::Current().signingKey, GetIV(), plainText));
+        return Text::Base64(Host::Current().crypto.AesEncrypt(Deployment::Instance().signingKey, GetIV(), plainText));
     } catch (const std::exception& exception) {
         Log::Exception(exception);
         return std::string(plainText);
@@ -17,17 +17,17 @@ std::string SecurityUtils::Encrypt(std::string_view plainText) {
 }
 
 std::string SecurityUtils::GetHash(std::string_view input, std::string_view salt) {
-    const std::string joined = fmt::format("{}{}{}", input, Deployment::Current().signingSeparator, salt);
+    const std::string joined = fmt::format("{}{}{}", input, Deployment::Instance().signingSeparator, salt);
     return Text::Hex(Host::Current().crypto.Sha256(joined));
 }
 
 std::string SecurityUtils::GetIV() {
     const std::string& nonce = LoginManager::Instance().GetNonce(false);
-    return nonce.empty() ? Deployment::Current().signingIv : pad(nonce);
+    return nonce.empty() ? Deployment::Instance().signingIv : pad(nonce);
 }
 
 std::string SecurityUtils::pad(std::string input, std::size_t minLen) {
-    if (input.size() < minLen) input.resize(minLen, Deployment::Current().signingFiller.front());
+    if (input.size() < minLen) input.resize(minLen, Deployment::Instance().signingFiller.front());
     return input;
 }
 

@@ -1,6 +1,6 @@
 #include "services/outreach/AttributionManager.h"
 
-#include "core/Deployment.h"
+#include "core/settings/Deployment.h"
 #include "core/EDebug.h"
 #include "core/PlatformUtils.h"
 #include "runtime/host/Host.h"
@@ -11,7 +11,7 @@ void AttributionManager::Init() {
     if (PlatformUtils::IsWebGL() || initialized_) return;
     initialized_ = true;
     AttributionService& service = Host::Current().attribution;
-    service.Initialize(Deployment::Current().attributionKey, GetAppId());
+    service.Initialize(Deployment::Instance().attributionKey, GetAppId());
     for (const PrivacySwitch privacySwitch :
          {PrivacySwitch::AnonymousUser, PrivacySwitch::NoAndroidId, PrivacySwitch::NoImei,
           PrivacySwitch::NoAdvertisingIdentifiers, PrivacySwitch::NoAdSupportIdentifier, PrivacySwitch::NoIAdAttribution}) {

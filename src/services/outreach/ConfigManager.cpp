@@ -27,7 +27,7 @@ std::string ConfigManager::BeaconName(std::string_view sceneName) {
     if (sceneName != "BoardScene") return std::string(sceneName);
     const Game& game = Game::Instance();
     const SubLevel* subLevel = game.CurrentLevel ? game.CurrentLevel->GetCurrentSublevel() : nullptr;
-    return fmt::format("{}_{}", subLevel ? subLevel->Name : "", GameModeName(game.GameMode));
+    return fmt::format("{}_{}", subLevel ? subLevel->Name : "", NameOf(game.GameMode));
 }
 
 }  // namespace quillaby

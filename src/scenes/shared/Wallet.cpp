@@ -1,0 +1,40 @@
+#include "scenes/shared/Wallet.h"
+
+#include "progress/wallet/WalletManager.h"
+#include "progress/wallet/WalletUIScript.h"
+#include "runtime/scene/Resources.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Stagecraft.h"
+#include "scenes/kit/Texts.h"
+
+namespace quillaby {
+namespace {
+
+void BuildWallet(SceneObject& root) {
+    root.InLayer(Layer::Wallet).Add<WalletManager>();
+    PinToScreen(root, {1, 1}, {-0.8F, -0.8F});
+    auto& display = root.Add<WalletUIScript>();
+
+    const Sprite plaque = "ui/wallet/panel";
+    SceneObject& panel = root.Child("Panel").Picture(plaque).Tappable().Hidden();
+    const auto addCounter = [&](const char* coin) -> SceneObject& {
+        Label& counter = AddLabel(panel, coin, plaque.Anchor(coin), {.size = 0.42F, .box = {0.95F, 0.6F}});
+        counter.text = "0";
+        return counter.Object();
+    };
+    display.expanded = panel;
+    display.bronze = addCounter("bronze");
+    display.silver = addCounter("silver");
+    display.gold = addCounter("gold");
+
+    display.button = AddRoundButton(root, "WalletButton", "wallet", {}, {}).Object().Add<WalletButtton>();
+    display.button->wallet = display;
+}
+
+}  // namespace
+
+void DescribeWallet(Resources& resources) {
+    resources.AddTemplate(WalletManager::TEMPLATE, BuildWallet);
+}
+
+}  // namespace quillaby
