@@ -50,8 +50,9 @@ int main(int argc, char** argv) try {
     CLI::App app("Keeps the accounts of Quillaby Chess, for development. It listens on loopback only.");
     app.footer("It reads the same QUILLABY_* settings as the game: see docs/backend.md.");
     app.add_option("--data", options.data, "The directory of the accounts")->type_name("DIR")->required();
-    const auto* port = app.add_option("--port", options.port, "0 for any free one; by default that of QUILLABY_LOCAL_HOST")
-                           ->check(CLI::Range(0, 65535));
+    const auto* port =
+        app.add_option("--port", options.port, "0 for any free one; by default that of QUILLABY_LOCAL_HOST")
+            ->check(CLI::Range(0, 65535));
     app.add_option("--web", options.web, "Also serve the web build's files from here")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 

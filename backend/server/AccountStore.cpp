@@ -16,7 +16,8 @@ constexpr std::array TABLES{
     " email TEXT NOT NULL, password_hash TEXT NOT NULL, settings TEXT NOT NULL DEFAULT '',"
     " progress TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS logins (token_digest TEXT PRIMARY KEY, account INTEGER NOT NULL, device TEXT NOT NULL)",
-    "CREATE TABLE IF NOT EXISTS arrived_updates (account INTEGER NOT NULL, id TEXT NOT NULL, PRIMARY KEY (account, id))",
+    "CREATE TABLE IF NOT EXISTS arrived_updates (account INTEGER NOT NULL, id TEXT NOT NULL, PRIMARY KEY (account, "
+    "id))",
     "CREATE TABLE IF NOT EXISTS remote_log (device TEXT NOT NULL, entries TEXT NOT NULL)",
 };
 
@@ -64,8 +65,9 @@ void AccountStore::LogOut(const std::string& device) {
 }
 
 std::optional<Profile> AccountStore::FindByToken(const std::string& token) {
-    const auto rows = Execute(
-        "SELECT id, settings, progress FROM accounts JOIN logins ON account = id WHERE token_digest = ?", {Digest(token)});
+    const auto rows =
+        Execute("SELECT id, settings, progress FROM accounts JOIN logins ON account = id WHERE token_digest = ?",
+                {Digest(token)});
     if (rows.empty()) return std::nullopt;
     return ProfileOf(rows[0]);
 }
@@ -84,7 +86,8 @@ void AccountStore::SaveProgress(const std::vector<Profile>& profiles) {
 
 void AccountStore::ReviseProgress(const std::string& profileId, const Revision& revise) {
     const auto isFirstArrival = [&](const std::string& updateId) {
-        return !Execute("INSERT OR IGNORE INTO arrived_updates VALUES (?, ?) RETURNING id", {profileId, updateId}).empty();
+        return !Execute("INSERT OR IGNORE INTO arrived_updates VALUES (?, ?) RETURNING id", {profileId, updateId})
+                    .empty();
     };
     InTransaction([&] {
         const std::string stored = Execute("SELECT progress FROM accounts WHERE id = ?", {profileId}).at(0).at(0);

@@ -18,7 +18,8 @@ struct Profile {
     std::string progress;
 };
 
-/// Accounts, logins and documents in one SQLite file. Any thread may call it; a call has been committed when it returns.
+/// Accounts, logins and documents in one SQLite file. Any thread may call it; a call has been committed when it
+/// returns.
 ///
 /// Passwords are kept as Argon2id hashes and tokens as SHA-256 digests, so the file lets nobody log in.
 class AccountStore {

@@ -98,7 +98,8 @@ private:
             } catch (const Document::exception&) {
                 answer(Refusal::BadRequest, {{"error", "a member is missing or of the wrong kind"}});
             } catch (const std::exception& trouble) {
-                fmt::print(stderr, "quillaby-backend: {} {} failed: {}\n", request.method, request.path, trouble.what());
+                fmt::print(stderr, "quillaby-backend: {} {} failed: {}\n", request.method, request.path,
+                           trouble.what());
                 answer(500, {{"error", "the request could not be carried out"}});
             }
         };

@@ -18,7 +18,8 @@ struct SignedRequest {
 
 /// Tells whether a request was signed with this deployment's values.
 ///
-/// The timestamp's age does not count: a child's tablet may have any idea of the time, and a repeated update is harmless.
+/// The timestamp's age does not count: a child's tablet may have any idea of the time, and a repeated update is
+/// harmless.
 class SignatureCheck {
 public:
     explicit SignatureCheck(Deployment deployment) : deployment_(std::move(deployment)) {}

@@ -74,7 +74,8 @@ void ProgressManager::ResetProgress() {
 
 void ProgressManager::FetchProgress() {
     HttpManager::Instance().Get(
-        PROGRESS_PATH, [this](const std::string& text) { ProcessProgress(Json::FromText<AuthenticationResponse>(text)); },
+        PROGRESS_PATH,
+        [this](const std::string& text) { ProcessProgress(Json::FromText<AuthenticationResponse>(text)); },
         [](const Error& error) { Log::Warning("Failed to fetch: {}", error.ToString()); });
 }
 
@@ -92,7 +93,8 @@ std::optional<GameProgress> ProgressManager::ReadProgress(std::string_view json)
 
 std::string ProgressManager::GetKey() {
     const bool loggedIn = LoginManager::Instance().IsLoggedIn();
-    return fmt::format("{}_{}", LOCAL_PROGRESS_KEY, loggedIn ? Game::Instance().GetGameData().UserData.Username : "Anonymous");
+    return fmt::format("{}_{}", LOCAL_PROGRESS_KEY,
+                       loggedIn ? Game::Instance().GetGameData().UserData.Username : "Anonymous");
 }
 
 std::optional<GameProgress> ProgressManager::LoadLocally() {

@@ -9,6 +9,7 @@
 #include "scenes/developer/WidgetsScene.h"
 #include "scenes/shared/Catalogues.h"
 #include "scenes/shared/Popups.h"
+#include "scenes/shared/Wallet.h"
 
 namespace quillaby {
 
@@ -18,6 +19,7 @@ void DescribeGame() {
 
     DescribeCatalogues(resources);
     DescribePopups(resources);
+    DescribeWallet(resources);
 
     if (PlatformUtils::IsDeveloper()) {
         DescribeWidgetsScene(resources);

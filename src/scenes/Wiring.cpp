@@ -2,7 +2,9 @@
 
 #include "app/Game.h"
 #include "app/SceneChanger.h"
+#include "runtime/base/Text.h"
 #include "runtime/scene/World.h"
+#include "services/outreach/AttributionManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/sound/VolumeManager.h"
 #include "ui/themes/ThemeManager.h"
@@ -14,6 +16,9 @@ void WireFolders() {
 
     SceneChanger& navigation = SceneChanger::Instance();
     navigation.Loading.Subscribe(run, [] { PopupManager::Instance().ShowLoading(); });
+    navigation.Loading.Subscribe(run, [](const std::string& scene) {
+        AttributionManager::Instance().Log("load_" + Text::Replace(scene, " ", ""), scene);
+    });
     navigation.Loaded.Subscribe(run, [] { PopupManager::Instance().HideLoading(); });
 
     Game::Instance().Refreshing.Subscribe(run, [] { ThemeManager::getInstance().ApplyTheme(); });

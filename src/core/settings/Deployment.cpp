@@ -30,6 +30,8 @@ Deployment Deployment::Read(const Lookup& lookup) {
     read("QUILLABY_DEVELOPER_TOKEN", deployment.developerToken);
     read("QUILLABY_DEBUG_UNLOCK", deployment.debugUnlock);
     read("QUILLABY_ATTRIBUTION_KEY", deployment.attributionKey);
+    read("QUILLABY_RSA_PUBLIC_KEY", deployment.rsaPublicKey);
+    read("QUILLABY_RSA_PRIVATE_KEY", deployment.rsaPrivateKey);
     for (const std::string& entry : Text::Split(lookup("QUILLABY_DEBUG_DEVICES").value_or(""), ',')) {
         if (std::string device = Text::Trim(entry); !device.empty()) deployment.debugDevices.push_back(device);
     }

@@ -31,6 +31,10 @@ struct Deployment {
     std::vector<std::string> debugDevices;
     std::string attributionKey;
 
+    // In DER form, as base64.
+    std::string rsaPublicKey;
+    std::string rsaPrivateKey;
+
     /// From the "QUILLABY_" settings; an empty one counts as unset. Throws, naming a setting that has the wrong length.
     static Deployment Read(const Lookup& lookup);
 

@@ -16,12 +16,15 @@ public:
     void Init() const { CreateAndPrint(); }
 
     static void CreateAndPrint() {
-        EDebug::Log(Json::ToText(ProgressUpdateRequest{{CreatePuzzleProgress("Basic Moves", "Queen", "puzzle4", 80),
-                                                        CreatePuzzleProgress("Special Moves", "Promotion", "puzzle1", 100)}}));
+        EDebug::Log(
+            Json::ToText(ProgressUpdateRequest{{CreatePuzzleProgress("Basic Moves", "Queen", "puzzle4", 80),
+                                                CreatePuzzleProgress("Special Moves", "Promotion", "puzzle1", 100)}}));
     }
 
-    static ProgressUpdate CreatePuzzleProgress(std::string level, std::string sublevel, std::string puzzleId, double puzzleRate) {
-        return ProgressUpdate::Solve(std::move(level), std::move(sublevel), {std::move(puzzleId), puzzleRate, 1}, {CoinType::Gold, 10});
+    static ProgressUpdate CreatePuzzleProgress(std::string level, std::string sublevel, std::string puzzleId,
+                                               double puzzleRate) {
+        return ProgressUpdate::Solve(std::move(level), std::move(sublevel), {std::move(puzzleId), puzzleRate, 1},
+                                     {CoinType::Gold, 10});
     }
 };
 

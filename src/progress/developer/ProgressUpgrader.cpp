@@ -9,7 +9,8 @@ namespace {
 
 template <class Record>
 const Record* FirstNamed(const std::vector<Record>& records, std::string Record::*nameOf, const std::string& name) {
-    const auto found = std::find_if(records.begin(), records.end(), [&](const Record& record) { return record.*nameOf == name; });
+    const auto found =
+        std::find_if(records.begin(), records.end(), [&](const Record& record) { return record.*nameOf == name; });
     return found == records.end() ? nullptr : &*found;
 }
 
@@ -22,7 +23,8 @@ GameProgress ProgressUpgrader::UpgradeProgress(const GameProgressV1& gp) {
         const auto* old = FirstNamed(gp.levels, &LevelProgressV1::LevelName, level.LevelName);
         if (old) level.Stage = old->Stage;
         for (const auto& subLevel : LevelFactory::GetLevel(level.LevelName)->GetAllSubLevels()) {
-            const auto* rates = old ? FirstNamed(old->Sublevels, &SublevelProgressV1::SublevelName, subLevel->Name) : nullptr;
+            const auto* rates =
+                old ? FirstNamed(old->Sublevels, &SublevelProgressV1::SublevelName, subLevel->Name) : nullptr;
             level.Sublevels.push_back(UpgradeSublevel(*subLevel, rates));
         }
     }

@@ -140,7 +140,8 @@ void CityStagesManager::UpdateArenaIfNeeded(bool animate) {
 
 void CityStagesManager::OnBuildingLoaded(std::string_view level) {
     if (!loaded_.emplace(level).second) return;
-    const auto missing = LevelFactory::GetLevels([this](const Level& other) { return !loaded_.contains(other.Name()); });
+    const auto missing =
+        LevelFactory::GetLevels([this](const Level& other) { return !loaded_.contains(other.Name()); });
     if (missing.empty()) EventManager::Instance().Publish(EventManager::CITY_LOADED, this);
 }
 

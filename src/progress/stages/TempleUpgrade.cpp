@@ -9,7 +9,8 @@ TempleUpgrade::TempleUpgrade(quillaby::Stage stage, CoinType coinType, std::stri
                              const std::vector<Puzzle*>& puzzles, quillaby::Sprite sprite)
     : Stage(stage), Level(levelName), Price(CalculatePrice(levelName, coinType, puzzles)), Sprite(sprite) {}
 
-Money TempleUpgrade::CalculatePrice(std::string_view levelName, CoinType coinType, const std::vector<Puzzle*>& puzzles) {
+Money TempleUpgrade::CalculatePrice(std::string_view levelName, CoinType coinType,
+                                    const std::vector<Puzzle*>& puzzles) {
     const auto* level = LevelFactory::GetLevel(levelName);
     if (!level) return {coinType, 0};
     return {coinType, PRICE_RATE_OF_MAX * static_cast<double>(puzzles.size()) * level->GetLeveltSettings().Multiplier};

@@ -26,8 +26,8 @@ public:
     /// The building's look at that stage.
     quillaby::Sprite Sprite;
 
-    TempleUpgrade(quillaby::Stage stage, CoinType coinType, std::string_view levelName, const std::vector<Puzzle*>& puzzles,
-                  quillaby::Sprite sprite);
+    TempleUpgrade(quillaby::Stage stage, CoinType coinType, std::string_view levelName,
+                  const std::vector<Puzzle*>& puzzles, quillaby::Sprite sprite);
 
     static Money CalculatePrice(std::string_view levelName, CoinType coinType, const std::vector<Puzzle*>& puzzles);
     double GetPriceInBronze() const;

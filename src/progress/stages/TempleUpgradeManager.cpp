@@ -19,7 +19,8 @@ void TempleUpgradeManager::AddUpgrade(const StagedBuilding& temple, Stage stage,
     const Level* level = stage == Stage::Platinum ? nullptr : LevelFactory::GetLevel(temple.levelName);
     std::vector<Puzzle*> puzzles;
     if (level) puzzles = level->GetPuzzles([coinType](const Puzzle& puzzle) { return puzzle.CoinType() == coinType; });
-    upgradesMap_[stage] = std::make_shared<TempleUpgrade>(stage, coinType, temple.levelName, puzzles, temple.GetSprite(stage));
+    upgradesMap_[stage] =
+        std::make_shared<TempleUpgrade>(stage, coinType, temple.levelName, puzzles, temple.GetSprite(stage));
 }
 
 UpgradePtr TempleUpgradeManager::GetUpgrade(Stage stage) const {

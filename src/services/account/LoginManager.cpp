@@ -40,7 +40,8 @@ void LoginManager::OnTokenRefused() {
 
 void LoginManager::Login(const std::string& username, const std::string& password, HttpManager::OnSuccess onSuccess,
                          HttpManager::OnError onError) {
-    Login({username, password, DeviceManager::Instance().GetDeviceInfo(), true}, std::move(onSuccess), std::move(onError));
+    Login({username, password, DeviceManager::Instance().GetDeviceInfo(), true}, std::move(onSuccess),
+          std::move(onError));
 }
 
 void LoginManager::Login(const LoginRequest& login, HttpManager::OnSuccess onSuccess, HttpManager::OnError onError) {

@@ -17,7 +17,7 @@ void UserSettingsManager::FetchSettings(std::function<void(const AuthenticationR
 }
 
 void UserSettingsManager::ProcessSettings(const AuthenticationResponse& response) const {
-    if (!response.settings.empty()) Guarded([&] { Game::Instance().LoadGameData(response.settings, true); });
+    if (!response.settings.empty()) Game::Instance().LoadGameData(response.settings, true);
 }
 
 void UserSettingsManager::SaveGameData() const {

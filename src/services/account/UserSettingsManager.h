@@ -17,7 +17,8 @@ public:
     static UserSettingsManager& Instance() { return PerRun<UserSettingsManager>(); }
 
     /// The account's settings have been applied by the time `onSuccess` runs.
-    void FetchSettings(std::function<void(const AuthenticationResponse&)> onSuccess, HttpManager::OnError onError) const;
+    void FetchSettings(std::function<void(const AuthenticationResponse&)> onSuccess,
+                       HttpManager::OnError onError) const;
     /// Settings that cannot be read are logged and change nothing, so that the login goes on.
     void ProcessSettings(const AuthenticationResponse& response) const;
 

@@ -1,8 +1,8 @@
 #include "services/backend/HttpManager.h"
 
 #include "core/BuildInfo.h"
-#include "core/settings/Deployment.h"
 #include "core/PlatformUtils.h"
+#include "core/settings/Deployment.h"
 #include "runtime/host/Host.h"
 #include "runtime/scene/World.h"
 #include "services/account/LoginManager.h"

@@ -1,8 +1,8 @@
 #include "services/outreach/AttributionManager.h"
 
-#include "core/settings/Deployment.h"
 #include "core/EDebug.h"
 #include "core/PlatformUtils.h"
+#include "core/settings/Deployment.h"
 #include "runtime/host/Host.h"
 
 namespace quillaby {
@@ -12,9 +12,9 @@ void AttributionManager::Init() {
     initialized_ = true;
     AttributionService& service = Host::Current().attribution;
     service.Initialize(Deployment::Instance().attributionKey, GetAppId());
-    for (const PrivacySwitch privacySwitch :
-         {PrivacySwitch::AnonymousUser, PrivacySwitch::NoAndroidId, PrivacySwitch::NoImei,
-          PrivacySwitch::NoAdvertisingIdentifiers, PrivacySwitch::NoAdSupportIdentifier, PrivacySwitch::NoIAdAttribution}) {
+    for (const PrivacySwitch privacySwitch : {PrivacySwitch::AnonymousUser, PrivacySwitch::NoAndroidId,
+                                              PrivacySwitch::NoImei, PrivacySwitch::NoAdvertisingIdentifiers,
+                                              PrivacySwitch::NoAdSupportIdentifier, PrivacySwitch::NoIAdAttribution}) {
         service.Apply(privacySwitch);
     }
     service.Start();

@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "runtime/base/PerRun.h"
-#include "runtime/base/Ref.h"
 #include "runtime/host/Outreach.h"
 
 namespace quillaby {
 
 /// Reports a few named events to the host's attribution service, with everything that could identify a child
 /// switched off. A failure of the service never reaches the sender of an event.
-class AttributionManager : public Tracked {
+class AttributionManager {
 public:
     static AttributionManager& Instance() { return PerRun<AttributionManager>(); }
 

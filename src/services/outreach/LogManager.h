@@ -35,4 +35,10 @@ public:
     void Log(std::string_view message) const;
 };
 
+namespace EDebug {
+
+/// Sends a message to the backend's log, on the deployment's debug devices and on no others.
+void LogMobile(std::string_view msg);
+
+}  // namespace EDebug
 }  // namespace quillaby

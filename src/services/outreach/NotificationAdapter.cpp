@@ -9,7 +9,8 @@ namespace quillaby {
 void AndroidNotificationAdapter::Initialize() {
     constexpr int DEFAULT_IMPORTANCE = 3;
     EDebug::Log("Initializing Android Notification Channel");
-    Host::Current().notifications.RegisterChannel({CHANNEL_ID, CHANNEL_NAME, "Generic notifications", DEFAULT_IMPORTANCE});
+    Host::Current().notifications.RegisterChannel(
+        {CHANNEL_ID, CHANNEL_NAME, "Generic notifications", DEFAULT_IMPORTANCE});
 }
 
 void AndroidNotificationAdapter::ScheduleNotification(const std::string& title, const std::string& content,
