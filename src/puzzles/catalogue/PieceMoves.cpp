@@ -31,7 +31,7 @@ PuzzleList BishopMovesFactory::GetPuzzles() {
         {"PMB1",   BRONZE, "8/6p1/8/8/3B4/8/8/8 w - - 0 1", "Bd4g7", "d4g7"},
         {"PMB2",   BRONZE, "8/8/1n6/8/8/8/5B2/8 w - - 0 1", "Bf2b6", "f2b6"},
         {"PMB201", BRONZE, "8/5B2/8/8/5p2/1r6/8/8 w - - 0 1", "Bf7b3"},
-        {"PMB3",   BRONZE, "8/8/n5p1/5P2/8/3B4/8/8 w - - 0 1", "Bd3a6", "d3f5:red d3a6"},
+        {"PMB3",   BRONZE, "8/7p/n7/5P2/8/3B4/8/8 w - - 0 1", "Bd3a6", "d3f5:red d3a6"},
         {"PMB301", BRONZE, "8/8/1n6/1p6/8/3B4/8/8 w - - 0 1", "Bd3b5 nb6d7 Bb5d7"},
         {"PMB4",   SILVER, "8/7r/8/P7/8/2B5/8/4n3 w - - 0 1", "Bc3e1 rh7h4 Be1h4"},
         {"PMB5",   SILVER, "8/2p5/8/7r/8/5nB1/8/8 w - - 0 1", "Bg3c7 rh5a5 Bc7a5 nf3d2 Ba5d2"},
