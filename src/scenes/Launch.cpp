@@ -7,6 +7,7 @@
 #include "scenes/SingletonesLoader.h"
 #include "scenes/Wiring.h"
 #include "scenes/developer/WidgetsScene.h"
+#include "scenes/menus/PuzzleMenu.h"
 #include "scenes/shared/Catalogues.h"
 #include "scenes/shared/Popups.h"
 #include "scenes/shared/Wallet.h"
@@ -19,6 +20,7 @@ void DescribeGame() {
 
     DescribeCatalogues(resources);
     DescribePopups(resources);
+    DescribePuzzleMenu(resources);
     DescribeWallet(resources);
 
     if (PlatformUtils::IsDeveloper()) {

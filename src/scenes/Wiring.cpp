@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/SceneChanger.h"
+#include "menus/frame/MenuScript.h"
 #include "runtime/base/Text.h"
 #include "runtime/scene/World.h"
 #include "services/outreach/AttributionManager.h"
@@ -20,6 +21,7 @@ void WireFolders() {
         AttributionManager::Instance().Log("load_" + Text::Replace(scene, " ", ""), scene);
     });
     navigation.Loaded.Subscribe(run, [] { PopupManager::Instance().HideLoading(); });
+    navigation.LoginPageWanted.Subscribe(run, [] { MenuScript::SetFirstPage(MenuScript::LOGIN_PAGE_INDX); });
 
     Game::Instance().Refreshing.Subscribe(run, [] { ThemeManager::getInstance().ApplyTheme(); });
     Game::Instance().Refreshing.Subscribe(run, [] { VolumeManager::Instace().Reapply(); });

@@ -18,6 +18,12 @@ public:
     /// The twelve piece templates of a set, by FEN letter.
     using PieceTheme = std::map<char, Template>;
 
+    /// A lesson's picture, for its listing at rest and under the pointer.
+    struct ListingIcon {
+        Sprite normal;
+        Sprite large;
+    };
+
     std::map<Sound, AudioClip> audioClips;
     std::map<BackgroundSound, AudioClip> backgroundSounds;
 
