@@ -27,7 +27,7 @@ PuzzleList SpecialMovesPuzzleFactory::GetPromotionPuzzles() {
         {"SMP1", BRONZE, "3k4/P7/8/8/3K4/8/6p1/8 b - - 0 1", "pg2g1q"},
         {"SMP2", BRONZE, "8/4P3/8/8/8/2k5/2p4p/2K5 b - - 0 1", "ph2h1q[ph2h1r]"},
         {"SMP3", BRONZE, "8/6kp/6p1/8/8/1R4P1/2p3KP/3R4 b - - 0 1", "pc2d1q[pc2c1q Rd1c1]", "c2d1"},
-        {"SMP4", SILVER, "2b3k1/6p1/7p/8/8/3B3P/1p3PP1/5K2 b - - 0 1", "bc8a6[bc8f5[pb2b1q[bc8h3 Pg2h3] Bd3b1] Bd3f5] Bd3a6 pb2b1q"},
+        {"SMP4", SILVER, "2b3k1/6p1/7p/8/8/3B3P/1p2KPP1/8 b - - 0 1", "bc8a6[bc8f5[pb2b1q[bc8g4[bc8h3 Pg2h3] Ph3g4] Bd3b1] Bd3f5] Bd3a6 pb2b1q"},
         {"SMP5", SILVER, "8/8/8/4B3/5r2/5k2/p2K1p1Q/8 b - - 0 1", "pf2f1n[pf2f1q[pf2f1r[pa2a1q Qh2f4] Qh2f4] Qh2f4]", "f1d2 f1h2"},
         {"SMP6", SILVER, "7Q/8/5K2/2k5/8/8/p5p1/8 b - - 0 1", "pa2a1q[pa2a1b Kf6f5 ba1h8] Kf6f5 qa1h8[pg2g1q[qa1b1[qa1f1]]]"},
         {"SMP7", GOLD,   "2r3k1/5p1p/6p1/8/8/1P5P/P2p1PP1/3R2K1 b - - 0 1", "rc8c1 Rd1c1 pd2c1q"},
