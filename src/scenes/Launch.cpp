@@ -6,11 +6,14 @@
 #include "runtime/scene/World.h"
 #include "scenes/SingletonesLoader.h"
 #include "scenes/Wiring.h"
+#include "scenes/developer/NarratorsScene.h"
 #include "scenes/developer/WidgetsScene.h"
 #include "scenes/menus/PuzzleMenu.h"
+#include "scenes/narrator/Overlay.h"
 #include "scenes/shared/Catalogues.h"
 #include "scenes/shared/Popups.h"
 #include "scenes/shared/Wallet.h"
+#include "scenes/startup/StartupScenes.h"
 
 namespace quillaby {
 
@@ -22,8 +25,11 @@ void DescribeGame() {
     DescribePopups(resources);
     DescribePuzzleMenu(resources);
     DescribeWallet(resources);
+    DescribeNarrators(resources);
+    DescribeStartup(resources);
 
     if (PlatformUtils::IsDeveloper()) {
+        DescribeNarratorsScene(resources);
         DescribeWidgetsScene(resources);
     }
 

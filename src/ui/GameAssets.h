@@ -23,6 +23,7 @@ public:
         Sprite normal;
         Sprite large;
     };
+    Template languageButtonTemplate;
 
     std::map<Sound, AudioClip> audioClips;
     std::map<BackgroundSound, AudioClip> backgroundSounds;

@@ -4,6 +4,7 @@
 
 #include "hosts/desktop/painting/Painter.h"
 #include "hosts/desktop/services/OpenSslCrypto.h"
+#include "narrator/HelperScript.h"
 #include "runtime/base/Text.h"
 #include "runtime/input/Collider.h"
 #include "runtime/input/Input.h"
@@ -43,6 +44,20 @@ std::vector<Vec2> PointsIn(const Rect& rect) {
     return points;
 }
 
+class Vanishing : public Component {
+public:
+    void OnStart() override { Object().Destroy(); }
+};
+
+void KeepNarratorsAway() {
+    Resources& resources = Resources::Instance();
+    const Template overlay = resources.GetTemplate(HelperScript::TEMPLATE);
+    resources.AddTemplate(HelperScript::TEMPLATE, [overlay](SceneObject& root) {
+        root.Add<Vanishing>();
+        overlay(root);
+    });
+}
+
 }  // namespace
 
 Player::Player() : host(RealParts::Shared().files, RealParts::Shared().typography, RealParts::Shared().crypto) {}
@@ -75,6 +90,7 @@ void Player::NewRun() {
 
 void Player::Open(std::string_view scene) {
     DescribeGame();
+    if (!meetsNarrators) KeepNarratorsAway();
     if (prepare) prepare();
     StartGame(scene);
     Step();
@@ -166,6 +182,25 @@ void Player::Drag(Vec2 from, Vec2 to) {
     Press(from);
     for (const float share : {0.1F, 0.5F, 1.0F}) MoveTo(Lerp(from, to, share));
     Release(to);
+}
+
+void Player::WaitForNarrators() {
+    WaitUntil("the narrators' first line", [this] { return Find("Papyrus/TextBox/Line") != nullptr; });
+}
+
+void Player::HearNarrators() {
+    WaitForNarrators();
+    const auto tappedThrough = [this] {
+        if (CanTap("Helper/Papyrus")) Tap("Helper/Papyrus");
+        return !Find("Helper");
+    };
+    WaitUntil("the narrators' last line", tappedThrough);
+}
+
+void Player::DismissNarrators() {
+    WaitForNarrators();
+    Tap("Papyrus/Skip");
+    WaitUntil("the narrators to leave", [this] { return !Find("Helper"); });
 }
 
 void Player::Hit(Key key) {

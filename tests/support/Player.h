@@ -39,6 +39,9 @@ public:
     /// Touches the screen in place of using the mouse.
     bool usesFinger = false;
 
+    /// While this is off, the narrators leave before they have appeared, as if every script had been heard.
+    bool meetsNarrators = false;
+
     /// Runs at every launch before the start-up loader: the place to hand over to the first scene, or to replace a
     /// template.
     Action prepare;
@@ -97,6 +100,12 @@ public:
     void MoveTo(Vec2 point) { Point(PointerEvent::Kind::Move, point); }
     void Press(Vec2 point) { Point(PointerEvent::Kind::Press, point); }
     void Release(Vec2 point) { Point(PointerEvent::Kind::Release, point); }
+
+    void WaitForNarrators();
+
+    /// These two wait for them as well, and return when they have left. The first taps through all their lines.
+    void HearNarrators();
+    void DismissNarrators();
 
     void Type(std::string_view text) { Send(TextEvent{std::string(text)}); }
     void Hold(Key key) { Send(KeyEvent{key, true}); }

@@ -13,7 +13,7 @@ and goes to an anchor of its parent. From back to front:
     mouth_smile, mouth_closed, mouth_open  head     mouth       and the letters mouth_a, mouth_e, mouth_o, mouth_u
 
 They are up to 6.4 tall at scale 1. The king stands at (-5.6, -4.8) and gestures to the right, the queen at (5.6, -4.8)
-and gestures to the left. `narrator/papyrus` lies in front of them at (0, -3.65); its text goes between the anchors
+and gestures to the left. `narrator/papyrus` lies in front of them at (0, -3.55); its text goes between the anchors
 `text_top_left` and `text_bottom_right`, and `narrator/more`, which asks for a tap, goes to the anchor `more`.
 
 Other drawings reuse `king.KING.portrait()` and `queen.QUEEN.portrait()`.

@@ -19,6 +19,9 @@ public:
     bool downloadsSucceed = true;
     std::set<std::string, std::less<>> fetched;
 
+    /// While set, downloads stay under way until this is completed.
+    std::optional<Pending<bool>> slowDownloads;
+
     explicit HeadlessAssets(Assets& files) : files_(files) {}
 
     std::optional<std::string> Read(std::string_view path) override {
@@ -29,6 +32,7 @@ public:
     bool IsOnDevice(std::string_view clip) override { return packsInstalled || fetched.contains(clip); }
 
     Pending<bool> Fetch(std::string_view clip, std::string_view /*sha256*/) override {
+        if (slowDownloads) return *slowDownloads;
         const bool succeeds = downloadsSucceed || IsOnDevice(clip);
         if (succeeds) fetched.emplace(clip);
         return Pending<bool>::Done(succeeds);

@@ -1,6 +1,7 @@
 #include "scenes/shared/Catalogues.h"
 
 #include "runtime/scene/Resources.h"
+#include "scenes/startup/LanguageButton.h"
 #include "ui/GameAssets.h"
 #include "ui/sound/BackGroundMusicPlayer.h"
 
@@ -19,6 +20,7 @@ std::map<Id, AudioClip> ClipsByName(std::string_view folder, const Names& names)
 
 void BuildGameAssets(SceneObject& root) {
     auto& assets = root.Add<GameAssets>();
+    assets.languageButtonTemplate = BuildLanguageButton;
     assets.audioClips = ClipsByName<Sound>("Effects", SOUND_NAMES);
     assets.backgroundSounds = ClipsByName<BackgroundSound>("Background", BACKGROUND_SOUND_NAMES);
 }

@@ -57,6 +57,13 @@ void AssetPackLoader::ReleaseObjects(const AssetLabels& labels) {
     }
 }
 
+bool AssetPackLoader::IsLoading(const AssetLabels& labels) const {
+    const auto locations = GetLocations(labels);
+    return std::any_of(locations.begin(), locations.end(), [this](const AssetLocation* location) {
+        return objectHandlesMap_.contains(location->key) && !IsResourceAvailable(location->key);
+    });
+}
+
 AudioClip AssetPackLoader::GetObject(std::string_view primaryKey) const {
     return IsResourceAvailableAndDownloaded(primaryKey) ? AudioClip::Find(primaryKey) : AudioClip();
 }

@@ -38,6 +38,9 @@ public:
     void LoadResources(const AssetLabels& labels);
     void ReleaseObjects(const AssetLabels& labels);
 
+    /// Whether any of these assets is on its way.
+    bool IsLoading(const AssetLabels& labels) const;
+
     /// None for a clip that has not arrived.
     AudioClip GetObject(std::string_view primaryKey) const;
 

@@ -14,6 +14,7 @@ public:
 
     void LoadResources(const AssetLabels& labels) { loader_->LoadResources(labels); }
     void ReleaseObjects(const AssetLabels& labels) { loader_->ReleaseObjects(labels); }
+    bool IsLoading(const AssetLabels& labels) const { return loader_->IsLoading(labels); }
     AudioClip GetObject(std::string_view key) const { return loader_->GetObject(key); }
     bool IsObjectAvailable(std::string_view key) const { return loader_->IsResourceAvailable(key); }
     bool IsObjectAvailableAndDownloaded(std::string_view key) const {

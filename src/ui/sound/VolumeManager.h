@@ -25,6 +25,9 @@ public:
     float GetCalculatedVolumeMusic() const { return GetMasterVolume() * GetMusicVolume(); }
     float GetCalculatedVolumeAmbient() const { return GetMasterVolume() * GetAmbientVolume(); }
 
+    /// Of speech, which goes on in silence while the sound is switched off.
+    float GetCalculatedVolumeVoice() const { return IsMasterSoundEnabled() ? GetMasterVolume() : 0; }
+
     bool IsMasterSoundEnabled() const { return settings_.SoundEnabled; }
     bool IsMusicEnabled() const { return settings_.MusicEnabled; }
     bool IsAmbientEnabled() const { return settings_.AmbientEnabled; }
