@@ -8,6 +8,7 @@
 #include "scenes/Wiring.h"
 #include "scenes/developer/NarratorsScene.h"
 #include "scenes/developer/WidgetsScene.h"
+#include "scenes/levels/LevelScenes.h"
 #include "scenes/menus/PuzzleMenu.h"
 #include "scenes/narrator/Overlay.h"
 #include "scenes/shared/Catalogues.h"
@@ -24,6 +25,7 @@ void DescribeGame() {
     DescribeCatalogues(resources);
     DescribePopups(resources);
     DescribePuzzleMenu(resources);
+    DescribeLevelScenes(resources);
     DescribeWallet(resources);
     DescribeNarrators(resources);
     DescribeStartup(resources);

@@ -23,6 +23,7 @@ public:
         Sprite normal;
         Sprite large;
     };
+    using ListingIcons = std::map<std::string, ListingIcon>;
     Template languageButtonTemplate;
 
     std::map<Sound, AudioClip> audioClips;
@@ -31,6 +32,8 @@ public:
     PieceTheme egypt;
     PieceTheme egyptTorso;
     PieceTheme classic;
+    /// By lower-case key, such as "t5_fork1".
+    ListingIcons listingIcons;
 
     static GameAssets& Instance() { return PersistentTemplate<GameAssets>(TEMPLATE); }
 };

@@ -4,6 +4,7 @@
   window, where the icon goes. Anchors: the lights `ls`, `ms` and `rs`, and `tooltip`, the middle of the cornice.
 - `listing/scarab_small` and `listing/scarab_large` are the lit lights; the unlit ones are part of the shrine.
 - `listing/select` blinks behind the normal shrine, on the same pivot.
+- `listing/caption` is the name plate under a shrine, with room for 1.86 by 0.44 around its middle.
 - Six by three shrines, 2.15 and 2.6 apart, fit a 4:3 screen.
 """
 
@@ -68,3 +69,11 @@ def sprites():
     yield Sprite("listing/scarab_small", _light(), centred(68))
     yield Sprite("listing/scarab_large", place(_light(), scale=ENLARGEMENT), centred(76))
     yield Sprite("listing/select", beacon(_SILHOUETTE), (-128, -138, 256, 286))
+    plate = centred_rect(214, 56, 14)
+    yield Sprite("listing/caption", drop_shadow(plate, 4) + shaded(plate, PAPYRUS, 0, 2.6), centred(222, 70))
+
+
+def icon_sprites(name, drawing):
+    """A lesson's picture for the window of the normal shrine, and for that of the large one."""
+    yield Sprite(name, drawing, centred(140))
+    yield Sprite(f"{name}_large", place(drawing, scale=ENLARGEMENT), _enlarged(centred(140)))

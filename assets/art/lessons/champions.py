@@ -2,11 +2,11 @@
 
 from typing import NamedTuple
 
+from interface.listing import icon_sprites
 from kit.draw import both_sides, clip, dashes, fill, line, place, shaded, shape, tube
 from kit.motifs import sparkle
 from kit.palette import GOLD, INK, LAPIS, NIGHT, PALM, PAPYRUS, TERRACOTTA, TURQUOISE, VIOLET, WHITE, darker, lighter
 from kit.paths import centred_rect, circle, ellipse, polar, rect, star, symmetric
-from kit.sprite import Sprite, centred
 
 _LINE = 2.4
 _FAIR, _ROSY, _OLIVE, _TAN, _BROWN, _DEEP = "#FBD9B8", "#F4C2A0", "#E6B680", "#D69A62", "#B0744A", "#8A5636"
@@ -323,4 +323,4 @@ def _portrait(champion):
 
 def sprites():
     for champion in _champions():
-        yield Sprite(f"lessons/{champion.name}", _portrait(champion), centred(140))
+        yield from icon_sprites(f"lessons/{champion.name}", _portrait(champion))

@@ -1,10 +1,10 @@
 """The lessons of levels 1 to 8, each as a little scene that needs no words. Every level has a colour of its own."""
 
+from interface.listing import icon_sprites
 from kit.draw import dashes, fill, line, place, shape, tube
 from kit.motifs import sparkle
 from kit.palette import GO, GOLD, INK, LAPIS, TURQUOISE, WHITE, WOOD
 from kit.paths import circle, polar, rect
-from kit.sprite import Sprite, centred
 from lessons import signs
 from lessons.signs import DANGER, arrow, check, equals, impact, man, spokes, squares
 from pieces.square import white_flag
@@ -257,4 +257,4 @@ _LEVELS = (
 def sprites():
     for icons, colour in _LEVELS:
         for name, drawing in icons().items():
-            yield Sprite(f"lessons/{name}", fill(circle(0, 0, 64), colour) + place(drawing, scale=0.96), centred(140))
+            yield from icon_sprites(f"lessons/{name}", fill(circle(0, 0, 64), colour) + place(drawing, scale=0.96))

@@ -4,6 +4,7 @@
 
 #include "app/SceneChanger.h"
 #include "runtime/scene/World.h"
+#include "services/outreach/ConfigManager.h"
 #include "ui/layout/HideableSceneObject.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/tween/GeneralMovementScript.h"
@@ -31,6 +32,7 @@ void MenuScript::ShowPage(int index, bool addToHistory) {
     SceneObject& leaving = *pages.at(currentPage_);
     SceneObject& coming = *pages.at(index);
     if (auto* page = coming.Find<IMenuPage>()) page->Init();
+    ConfigManager::Instance().GetConfig(fmt::format("{}_{}_{}", Object().name, coming.name, index));
 
     if (addToHistory) previousPages_.push_back(currentPage_);
     const bool forward = index > currentPage_;

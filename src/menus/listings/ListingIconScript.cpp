@@ -13,6 +13,7 @@ void ListingIconScript::OnStart() {
 void ListingIconScript::Refresh() {
     Name = Text::Trim(Name);
     if (Name.empty()) return;
+    icon_ = GameAssets::Instance().listingIcons.at(Name);
     ShowNormal();
 }
 

@@ -86,13 +86,18 @@ void ListingScript::LightScarabs(SceneObject& group) const {
     group.GetChild("rs").SetActive(rate >= 100);
 }
 
-void ListingScript::SetTooltip() {}
+void ListingScript::SetTooltip() {
+    if (tooltip) tooltip->Init({.LevelName = Level, .SublevelName = Title, .Number = Number, .TitleKey = CaptionKey});
+}
 
 Routine ListingScript::ExpandTooltipDelayed() {
     co_await Seconds{tooltipDelay};
+    if (isMouseOver_ && tooltip) tooltip->SetState(true);
 }
 
-void ListingScript::HideTooltip() {}
+void ListingScript::HideTooltip() {
+    if (tooltip) tooltip->SetState(false);
+}
 
 void ListingScript::ShowMenu(quillaby::Level& level, const std::string& subLevelName) {
     if (!level.GetSubLevel(subLevelName)) throw std::invalid_argument("There is no lesson named " + subLevelName);

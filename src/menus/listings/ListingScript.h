@@ -4,6 +4,7 @@
 
 #include "app/SceneChanger.h"
 #include "runtime/scene/SceneObject.h"
+#include "ui/tooltips/TooltipScript.h"
 
 namespace quillaby {
 
@@ -32,7 +33,7 @@ public:
     Sprite hoverSprite;
     /// When set, the grid begins with a walk-through tile.
     Template WalkMeTemplate;
-    Ref<SceneObject> tooltip;
+    Ref<TooltipScript> tooltip;
     /// The highlight that blinks when this lesson is the next to do.
     Ref<SceneObject> select;
     SceneChanger::Templates templatesToLoadInBoardScene;
