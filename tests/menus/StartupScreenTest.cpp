@@ -30,6 +30,7 @@ TEST_F(StartupScreenTest, ALanguageBringsItsLogoThenTheFilmThenTheCityAndItsMusi
     EXPECT_EQ(game.Object("en").Position().x, -4);
     EXPECT_EQ(game.Object("uk").Position().x, 4);
     EXPECT_TRUE(game.Find("en/Marker") && !game.Find("ru/Marker"));
+    EXPECT_FALSE(game.CanTap("Wallet"));
     game.Wait(20s);
 
     game.Tap("ru");

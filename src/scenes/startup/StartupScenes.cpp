@@ -11,28 +11,34 @@
 namespace quillaby {
 namespace {
 
+/// These scenes lie in front of the purse and the other buttons that last for the run, and keep the pointer from them.
+void AddCoveringScenery(SceneObject& scene, Sprite picture) {
+    scene.InLayer(Layer::Tutorial);
+    AddScenery(scene, picture).InLayer(Layer::Tutorial).Tappable();
+}
+
 VideoPlayerScript& AddIntroFilm(SceneObject& scene) {
-    SceneObject& film = scene.Child("Film").InLayer(Layer::Effects, 1);
+    SceneObject& film = scene.Child("Film").InLayer(Layer::Tutorial, 4);
     film.Add<VideoPlayer>();
     auto& script = film.Add<VideoPlayerScript>();
     script.clipReference = "Video/Intro";
-    script.surround = film.Child("Surround").Picture("backdrop/film").InLayer(Layer::Effects).Hidden();
+    script.surround = film.Child("Surround").Picture("backdrop/film").InLayer(Layer::Tutorial, 3).Hidden();
     return script;
 }
 
 SceneObject& AddSkipFilmButton(SceneObject& scene, Action skip) {
     SceneObject& button = AddRoundButton(scene, "Skip", "skip", {}, std::move(skip)).Object().Scaled(1.15F);
-    return PinToScreen(button.InLayer(Layer::Controls), {1, 0}, {-0.95F, 0.85F});
+    return PinToScreen(button.InLayer(Layer::Tutorial, 5), {1, 0}, {-0.95F, 0.85F});
 }
 
 /// A hand points at the device's language, for a child who cannot read the buttons.
 void AddLanguageBar(StartScreenScript& screen) {
-    SceneObject& bar = screen.Object().Child("Languages").At({0, -3.3F}).InLayer(Layer::Controls);
+    SceneObject& bar = screen.Object().Child("Languages").At({0, -3.3F});
     screen.languageBar = bar;
     for (float x = StartScreenScript::FIRST_BUTTON_X; const Lang& language : SUPPORTED_LANGUAGES) {
         screen.languages.push_back({std::string(language.Value), std::string(language.Name)});
         if (language.Language == Localized::Instance().getCurrentLanguage()) {
-            AddPointingHand(bar, {x + 0.55F, -0.65F}).Rotated(45).Scaled(0.7F);
+            AddPointingHand(bar, {x + 0.55F, -0.65F}).InLayer(Layer::Tutorial, 2).Rotated(45).Scaled(0.7F);
         }
         x += StartScreenScript::BUTTON_SPACING;
     }
@@ -41,7 +47,7 @@ void AddLanguageBar(StartScreenScript& screen) {
 }
 
 void BuildStartupScreen(SceneObject& scene) {
-    AddScenery(scene, "backdrop/startup");
+    AddCoveringScenery(scene, "backdrop/startup");
     AddTwinkles(scene, {0, 2}, {12, 5}, 0.4F);
 
     SceneObject& root = scene.Child("StartScreen");
@@ -55,7 +61,7 @@ void BuildStartupScreen(SceneObject& scene) {
 }
 
 void BuildVideoScene(SceneObject& scene) {
-    AddScenery(scene, "backdrop/film");
+    AddCoveringScenery(scene, "backdrop/film");
     AddIntroFilm(scene).Object().Add<VideoSceneScript>();
     AddSkipFilmButton(scene, VideoSceneScript::Skip);
 }
