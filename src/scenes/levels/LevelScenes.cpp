@@ -15,6 +15,7 @@
 #include "scenes/levels/Listing.h"
 #include "scenes/menus/MenuFrame.h"
 #include "scenes/menus/Navigation.h"
+#include "scenes/narrator/Help.h"
 #include "ui/blink/Blinker.h"
 
 namespace quillaby {
@@ -24,17 +25,18 @@ struct LevelPlace {
     int number;
     const char* levelName;
     const char* sceneName;
+    const char* script = nullptr;
 };
 
 constexpr std::array<LevelPlace, 9> LEVEL_PLACES{{
-    {1, LevelFactory::LEVEL1, "01.PieceMovesScene"},
-    {2, LevelFactory::LEVEL2, "02.GameBasics"},
-    {3, LevelFactory::LEVEL3, "03.BasicMatesScene"},
-    {4, LevelFactory::LEVEL4, "04.SpecialMovesScene"},
-    {5, LevelFactory::LEVEL5, "05.Tactics"},
-    {6, LevelFactory::LEVEL6, "06.AdvancedMates"},
-    {7, LevelFactory::LEVEL7, "07.Draws"},
-    {8, LevelFactory::LEVEL8, "08.Strategy"},
+    {1, LevelFactory::LEVEL1, "01.PieceMovesScene", "T1_0"},
+    {2, LevelFactory::LEVEL2, "02.GameBasics", "T2"},
+    {3, LevelFactory::LEVEL3, "03.BasicMatesScene", "T3"},
+    {4, LevelFactory::LEVEL4, "04.SpecialMovesScene", "T4"},
+    {5, LevelFactory::LEVEL5, "05.Tactics", "T5"},
+    {6, LevelFactory::LEVEL6, "06.AdvancedMates", "T6"},
+    {7, LevelFactory::LEVEL7, "07.Draws", "T7"},
+    {8, LevelFactory::LEVEL8, "08.Strategy", "T8"},
     {9, LevelFactory::LEVEL9, "09.Champions"},
 }};
 
@@ -97,6 +99,9 @@ void BuildLevelScene(SceneObject& scene, const LevelPlace& place) {
     BuildPlace(scene, place);
     AddMenuTitle(scene, fmt::format("LEVEL{}", place.number), HEADING_POSITION).Scaled(HEADING_SCALE);
     AddCityButton(scene, Corner::TopLeft, 0);
+    if (!place.script) return;
+    AddHelpRunner(scene, place.script);
+    PinToCorner(AddHelpButton(scene, {}).Object(), Corner::BottomRight);
 }
 
 const LevelPlace& CurrentPlace() {
