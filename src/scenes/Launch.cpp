@@ -12,6 +12,7 @@
 #include "scenes/menus/PuzzleMenu.h"
 #include "scenes/narrator/Overlay.h"
 #include "scenes/shared/Catalogues.h"
+#include "scenes/shared/Coins.h"
 #include "scenes/shared/Popups.h"
 #include "scenes/shared/Wallet.h"
 #include "scenes/startup/StartupScenes.h"
@@ -24,6 +25,7 @@ void DescribeGame() {
 
     DescribeCatalogues(resources);
     DescribePopups(resources);
+    DescribeCoins(resources);
     DescribePuzzleMenu(resources);
     DescribeLevelScenes(resources);
     DescribeWallet(resources);

@@ -1,6 +1,7 @@
 #include "scenes/shared/Catalogues.h"
 
 #include "runtime/scene/Resources.h"
+#include "scenes/board/PieceSets.h"
 #include "scenes/levels/Lessons.h"
 #include "scenes/startup/LanguageButton.h"
 #include "ui/GameAssets.h"
@@ -24,6 +25,7 @@ void BuildGameAssets(SceneObject& root) {
     assets.languageButtonTemplate = BuildLanguageButton;
     assets.audioClips = ClipsByName<Sound>("Effects", SOUND_NAMES);
     assets.backgroundSounds = ClipsByName<BackgroundSound>("Background", BACKGROUND_SOUND_NAMES);
+    AddPieceSets(assets);
     assets.listingIcons = AllListingIcons();
 }
 

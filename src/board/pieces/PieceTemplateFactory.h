@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/base/PerRun.h"
+#include "runtime/scene/SceneObject.h"
+#include "ui/GameAssets.h"
+
+namespace quillaby {
+
+/// Hands out the pieces of the set that the settings name at the moment.
+class PieceTemplateFactory {
+public:
+    static PieceTemplateFactory& Instance() { return PerRun<PieceTemplateFactory>(); }
+
+    const GameAssets::PieceTheme& GetTheme() const;
+    const GameAssets::PieceTheme& GetCurrentTheme() const { return GetTheme(); }
+
+    /// A picture with the tag and a collider of one square. Null, with an error, for any text but a FEN letter.
+    const Template* GetTemplate(std::string_view tag) const;
+};
+
+}  // namespace quillaby

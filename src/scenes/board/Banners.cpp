@@ -1,0 +1,120 @@
+#include "scenes/board/Banners.h"
+
+#include <string>
+#include <utility>
+
+#include "board/feedback/Feeback.h"
+#include "board/feedback/FeedbackPopup.h"
+#include "board/feedback/PuzzleFeedbackScript.h"
+#include "chess/Color.h"
+#include "runtime/base/Geometry.h"
+#include "runtime/render/Sprite.h"
+#include "scenes/kit/Palette.h"
+#include "scenes/kit/Texts.h"
+#include "ui/widgets/MouseEventsPropagator.h"
+
+namespace quillaby {
+
+namespace {
+
+constexpr const char* SCROLL = "board/banner/instruction";
+constexpr const char* RIBBON = "board/banner/success";
+
+/// Other words each time that it is shown.
+SceneObject& AddVerdict(SceneObject& parent, bool success, Vec2 position, TextStyle style) {
+    auto& text = AddText(parent, "", position, style);
+    if (success) {
+        text.Keys = {"SUCCESS_1", "SUCCESS_2", "SUCCESS_3", "SUCCESS_4"};
+    } else {
+        text.Keys = {"FAILURE_1", "FAILURE_2", "FAILURE_3"};
+    }
+    return text.Object();
+}
+
+/// A king of the side to play stands beside the lines, for those who cannot read yet. A line on its own is centred.
+void AddInstructionLines(PuzzleInstructionScript& banner) {
+    const Sprite scroll = SCROLL;
+    SceneObject& group = banner.container->Child("Instructions");
+    SceneObject& king = group.Child("Side").At(scroll.Anchor("icon") + Vec2{0.1F, 0}).Scaled(0.85F);
+    banner.instructions = group;
+    banner.SideToMove = AddText(group, "", {}, {.size = 0.32F, .box = {6.4F, 0}}, Palette::TERRACOTTA);
+    banner.Instructions = AddText(group, "", {}, {.size = 0.44F, .box = {6.4F, 0}});
+
+    banner.LinesChanged.Subscribe(banner, [&banner, &king, scroll](ChessEngine::Color side) {
+        SceneObject& first = banner.SideToMove->Object();
+        SceneObject& second = banner.Instructions->Object();
+        const bool hasBoth = first.IsActive() && second.IsActive();
+        first.At(scroll.Anchor(hasBoth ? "side_line" : "text")).Scaled(hasBoth ? 1 : 1.5F);
+        second.At(scroll.Anchor(hasBoth ? "text_line" : "text"));
+        king.Picture(side == ChessEngine::Color::Black ? "pieces/classic/bk" : "pieces/classic/wk");
+        king.SetActive(first.IsActive());
+    });
+}
+
+Feeback& AddBannerFeedback(SceneObject& container) {
+    const Sprite scroll = SCROLL;
+    constexpr TextStyle STYLE{.size = 0.5F, .box = {6.4F, 0}};
+    SceneObject& group = container.Child("Feedback").Hidden();
+    auto& feedback = group.Add<Feeback>();
+    feedback.successText = AddVerdict(group, true, scroll.Anchor("text"), STYLE);
+    feedback.failureText = group.Child("Failure");
+    feedback.failureText->Child("Sign").At(scroll.Anchor("icon") + Vec2{0.1F, 0}).Picture("board/banner/try_again");
+    AddVerdict(*feedback.failureText, false, scroll.Anchor("text"), STYLE);
+    return feedback;
+}
+
+SceneObject& AddRibbon(SceneObject& parent, std::string name) {
+    return parent.Child(std::move(name)).Picture(RIBBON).InLayer(Layer::Menu, -4);
+}
+
+void AddResultPanel(SceneObject& dialog, bool success) {
+    constexpr TextStyle STYLE{.size = 0.5F, .box = {7, 0}};
+    SceneObject& scroll = dialog.Child("Panel").Picture(SCROLL).Scaled(0.9F).InLayer(Layer::PuzzleInstructions);
+    auto& panel = scroll.Add<PuzzleFeedbackScript>();
+    panel.IsSuccess = success;
+    panel.initial = {0, 5.7F};
+    panel.target = {0, 4.51F};
+    panel.animationTime = 0.5F;
+    panel.succesText = AddVerdict(scroll, true, {}, STYLE);
+    panel.failureText = AddVerdict(scroll, false, {}, STYLE);
+}
+
+}  // namespace
+
+PuzzleInstructionScript& AddInstructionBanner(SceneObject& scene) {
+    SceneObject& root = scene.Child("InstructionBanner").InLayer(Layer::PuzzleInstructions);
+    auto& banner = root.Add<PuzzleInstructionScript>();
+    banner.OpenStatePosition = {0, 4.51F};
+    banner.offset = {0, 1.19F};
+
+    const auto bind = [&banner](SceneObject& object) -> SceneObject& {
+        object.Add<MouseEventsPropagator>().onMouseUp = [&banner] { banner.OnClick(); };
+        return object;
+    };
+    banner.button = bind(root.Child("Tab").At({0, 5}).Picture("board/banner/tab").Tappable().Hidden());
+    banner.container = bind(root.Child("Scroll").Picture(SCROLL).Scaled(0.9F).Tappable({8.5F, 1.08F}).Hidden());
+    AddInstructionLines(banner);
+    banner.feedback = AddBannerFeedback(*banner.container);
+    return banner;
+}
+
+SuccessFeedbackScript& AddSuccessBanner(SceneObject& scene) {
+    SceneObject& ribbon = AddRibbon(scene, "SuccessBanner").Hidden();
+    AddVerdict(ribbon, true, Sprite(RIBBON).Anchor("text"), {.size = 0.7F, .box = {5, 0}});
+    auto& banner = ribbon.Add<SuccessFeedbackScript>();
+    banner.targetY = 1;
+    banner.offsetY = 5.2F;
+    banner.animationTime = 0.5F;
+    return banner;
+}
+
+SceneObject& AddResultDialog(SceneObject& scene, bool success) {
+    SceneObject& dialog = scene.Child(success ? "WinDialog" : "LossDialog").Hidden();
+    SceneObject& ribbon = AddRibbon(dialog, "Headline");
+    ribbon.Add<FeedbackPopup>();
+    AddText(ribbon, success ? "YOU_WIN" : "YOU_LOSE", Sprite(RIBBON).Anchor("text"), {.size = 0.7F, .box = {5, 0}});
+    AddResultPanel(dialog, success);
+    return dialog;
+}
+
+}  // namespace quillaby

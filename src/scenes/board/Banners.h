@@ -1,0 +1,18 @@
+#pragma once
+
+#include "board/feedback/PuzzleInstructionScript.h"
+#include "board/feedback/SuccessFeedbackScript.h"
+#include "runtime/scene/SceneObject.h"
+
+namespace quillaby {
+
+/// The scroll that hangs above y = 4 with the task, and the tab at the top of the screen that brings it back.
+PuzzleInstructionScript& AddInstructionBanner(SceneObject& scene);
+
+/// The ribbon of praise. It is gone three seconds after it was shown, when the next puzzle comes.
+SuccessFeedbackScript& AddSuccessBanner(SceneObject& scene);
+
+/// A hidden dialog for the end of a game. Its first text is the headline.
+SceneObject& AddResultDialog(SceneObject& scene, bool success);
+
+}  // namespace quillaby
