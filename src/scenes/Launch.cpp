@@ -6,6 +6,9 @@
 #include "runtime/scene/World.h"
 #include "scenes/SingletonesLoader.h"
 #include "scenes/Wiring.h"
+#include "scenes/city/CityScene.h"
+#include "scenes/city/Upgrades.h"
+#include "scenes/developer/DeveloperScene.h"
 #include "scenes/developer/NarratorsScene.h"
 #include "scenes/developer/WidgetsScene.h"
 #include "scenes/levels/LevelScenes.h"
@@ -32,7 +35,10 @@ void DescribeGame() {
     DescribeNarrators(resources);
     DescribeStartup(resources);
 
+    DescribeCity(resources);
+    DescribeUpgrades(resources);
     if (PlatformUtils::IsDeveloper()) {
+        DescribeDeveloperScene(resources);
         DescribeNarratorsScene(resources);
         DescribeWidgetsScene(resources);
     }

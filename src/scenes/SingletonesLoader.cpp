@@ -1,6 +1,7 @@
 #include "scenes/SingletonesLoader.h"
 
 #include "app/ScreenResolutionMonitor.h"
+#include "city/upgrades/UpgradeButton.h"
 #include "progress/GameDataManager.h"
 #include "progress/ProgressManager.h"
 #include "progress/wallet/WalletManager.h"
@@ -21,6 +22,7 @@ void SingletonesLoader::OnCreate() {
     Init([] { CursorManager::Instance(); });
     Init([] { ScreenResolutionMonitor::Instance(); });
     Init([] { LoginManager::Instance().Init(ProgressManager::Instance()); });
+    Init([] { UpgradeButton::Instance(); });
     Init([] { ConfigManager::Instance().GetConfig("Main"); });
     Init([] { NotificationManager::Instance().Init(); });
 }

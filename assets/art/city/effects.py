@@ -4,13 +4,16 @@
 "city/smoke" and "city/smoke-forward" are single puffs around their pivots, to swell and fade behind and before it.
 "city/torch-on" and "city/torch-off" stand on a building's torch anchors. "city/dust" and "city/fire" stand on the
 ground in an earthquake; mirror the fire now and then to make it flicker.
+"city/hammer" swings about its grip while the scaffold stands, and "city/star" flies out of the finished building.
+"city/sign/<building>" takes the place of a digit on the scroll of the arena, the tent and the workshop.
 """
 
 from city.masonry import block
+from interface.symbols import SYMBOLS
 from kit.draw import fill, line, place, shaded, shape, tube
 from kit.motifs import flame, ground_shadow
-from kit.palette import BRONZE, DUNE, PAPYRUS, SAND, TERRACOTTA, TURQUOISE, WOOD, darker
-from kit.paths import circle, polar, rect, zigzag
+from kit.palette import BRONZE, DUNE, GOLD, PAPYRUS, SAND, TERRACOTTA, TURQUOISE, WOOD, darker
+from kit.paths import circle, polar, rect, star, zigzag
 from kit.sprite import Sprite, centred, standing
 
 TIMBER = "#D9A05C"
@@ -19,7 +22,7 @@ TIMBER = "#D9A05C"
 def torch(lit):
     bowl = shaded("M-12 -40H12Q10 -28 0 -28Q-10 -28 -12 -40Z", BRONZE, 3, 2.4)
     fire = place(flame(), 0, -40) if lit else shape("M-8 -40Q0 -49 8 -40Z", "#6B5A52", 2)
-    return ground_shadow(5, 0, 15, 5) + tube("M0 0V-30", WOOD, 4, 2.2) + fire + bowl
+    return ground_shadow(0, 0, 15, 5) + tube("M0 0V-30", WOOD, 4, 2.2) + fire + bowl
 
 
 def scaffold():
@@ -64,3 +67,7 @@ def sprites():
     yield Sprite("city/smoke-forward", puff("#FFFBF0", lobes=7), centred(170))
     yield Sprite("city/dust", dust(), standing(260, 156, 20))
     yield Sprite("city/fire", _fire(), standing(176, 126, 44))
+    yield Sprite("city/hammer", place(SYMBOLS["build"], 0, -28, 1, -35), standing(56, 68, 16))
+    yield Sprite("city/star", shaded(star(0, 0, 24, 12), GOLD, 4, 2.4, ink=darker(GOLD, 0.6)), centred(54))
+    for building, symbol in {"arena": "pieces", "tent": "user", "workshop": "settings"}.items():
+        yield Sprite(f"city/sign/{building}", place(SYMBOLS[symbol], scale=0.8), centred(62))

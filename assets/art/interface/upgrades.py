@@ -4,8 +4,9 @@
 - `ui/upgrade/stage_<ruin, bronze, silver, gold, platinum>` is a niche 0.9 across for a miniature of the building,
   which stands on its `ground` anchor.
 - `ui/upgrade/circle_complete` and `ui/upgrade/circle_open` mark a stage as reached or not.
-- `ui/upgrade/bar` and the white, tintable `ui/upgrade/bar_fill` have their pivots on their left ends, so that they
-  grow to the right. The fill starts at the bar's `fill` anchor. `ui/upgrade/success` is the sign of the success bar.
+- `ui/upgrade/bar` and the white, tintable `ui/upgrade/bar_fill` have their pivots at their left ends, so that they
+  grow to the right. The fill starts at the bar's `fill` anchor. `ui/upgrade/success` is the sign of the success bar,
+  and `ui/upgrade/golden_city` that of the bar which counts golden buildings.
 - `ui/upgrade/buy` (with a `_selected` look) takes a `ui/upgrade/light` on each of its anchors `light1` to `light3`.
 - The indicator is `ui/upgrade/bell_badge`. On its `hinge` anchor hang `ui/upgrade/bell_tongue` and, over that,
   `ui/upgrade/bell`; both swing about their pivots.
@@ -33,11 +34,13 @@ def _niche(rim):
 
 
 def _bar_sprites():
-    trough = hollow(rect(0, -14, 216, 28, 14), "#E8D0A0", 2.6, ink=WOOD)
-    yield Sprite("ui/upgrade/bar", trough, (-2, -16, 220, 32), {"fill": (4.3, 0)})
-    level = shaded(rect(0, -10, 207, 20, 10), WHITE, (0, 7), 0, tint="#505050", strength=0.2)
-    yield Sprite("ui/upgrade/bar_fill", level, (0, -10, 207, 20))
+    trough = hollow(rect(-16, -17, 216, 34, 17), "#E8D0A0", 2.6, ink=WOOD)
+    yield Sprite("ui/upgrade/bar", trough, (-18, -19, 220, 38), {"fill": (4.3, 0)})
+    level = shaded(rect(0, -13, 191, 26, 13), WHITE, (0, 7), 0, tint="#505050", strength=0.2)
+    yield Sprite("ui/upgrade/bar_fill", level, (0, -13, 191, 26))
     yield Sprite("ui/upgrade/success", place(scarab(), 0, 2, 0.72), centred(42))
+    pyramid = shaded("M-21 16L0 -19L21 16Z", GOLD, (9, 0), 2.4) + fill(rect(-4, 5, 8, 11), WOOD)
+    yield Sprite("ui/upgrade/golden_city", pyramid, centred(48))
 
 
 def _buy_sprites():

@@ -145,8 +145,8 @@ void CityStagesManager::OnBuildingLoaded(std::string_view level) {
     if (missing.empty()) EventManager::Instance().Publish(EventManager::CITY_LOADED, this);
 }
 
-void CityStagesManager::OnSceneUnloaded(const std::string& scene) {
-    if (scene == "Main") loaded_.clear();
+void CityStagesManager::OnSceneUnloaded() {
+    loaded_.clear();
 }
 
 }  // namespace quillaby

@@ -81,7 +81,7 @@ public:
 
 private:
     void OnStateChanged(const BuildingStageResult& result) { UpdateAutoUpdatablesIfNeeded(result.IsChanged); }
-    void OnSceneUnloaded(const std::string& scene);
+    void OnSceneUnloaded();
     void ReplaceHistory(std::string_view level, Stage loaded);
 
     OrderedMap<std::string, Stage> levelsMap_;
