@@ -1,0 +1,193 @@
+#include "app/Game.h"
+#include "app/Localized.h"
+#include "backend/OnlinePlayer.h"
+#include "progress/Learner.h"
+#include "progress/developer/PlaygroundBtn.h"
+#include "progress/document/GameProgress.h"
+#include "services/backend/Payload.h"
+
+namespace quillaby {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The real client against the real host.
+class SyncTest : public testing::Test {
+protected:
+    static constexpr const char* PASSWORD = "open sesame";
+
+    RunningBackend backend;
+    Tested<Learner> tablet;
+    Tested<Learner> phone;
+
+    void Begin(Learner& device) {
+        GoOnline(device, backend);
+        device.Begin();
+    }
+
+    static void LogIn(Learner& device, const std::string& name) {
+        device.Account().Login(name, PASSWORD);
+        device.Step(3);
+        ASSERT_TRUE(device.Account().IsLoggedIn());
+    }
+
+    static void Register(Learner& device, const std::string& name) {
+        device.CurrentRun();
+        const nlohmann::json request{{"username", name}, {"email", "parent@example.org"}, {"password", PASSWORD}};
+        HttpManager::Instance().Post("/api/register", request.dump());
+        LogIn(device, name);
+    }
+
+    static std::string Snapshot(Learner& device) {
+        device.CurrentRun();
+        return GameProgress().SaveGameData();
+    }
+};
+
+TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
+    Begin(tablet);
+    tablet.Solve(0, 60);  // Reaches the host twice: in the first full upload, and from the queue.
+    Register(tablet, "נועה");
+    tablet.Solve(0);
+    tablet.Solve(1, 80);
+    for (const char* level : {"Piece Moves", "Game Basics", "Basic Checks And Mates"}) tablet.Buy(level, Stage::Bronze, 2.5);
+    Game::Instance().GetGameData().MoveSpeed = 2.5F;
+    Localized::Instance().SetLanguage(LanguageId::Hebrew);
+    const std::string played = Snapshot(tablet);
+    const double exactCoins = WalletManager::Instance().GetAvailableInBronze();
+    tablet.Quit();
+
+    Begin(phone);
+    LogIn(phone, "נועה");
+    EXPECT_EQ(Snapshot(phone), played);
+    EXPECT_NEAR(WalletManager::Instance().GetAvailableInBronze(), exactCoins, 1e-3);
+    EXPECT_EQ(Game::Instance().GetGameData().MoveSpeed, 2.5F);
+    EXPECT_EQ(Localized::Instance().getCurrentLanguage(), LanguageId::Hebrew);
+
+    phone.Buy("Special Moves", Stage::Silver, 1);
+    Begin(tablet);
+    EXPECT_TRUE(tablet.Account().IsLoggedIn());
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Special Moves").Stage, Stage::Silver);
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Arena").Stage, Stage::Bronze);
+}
+
+TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
+    Begin(tablet);
+    Register(tablet, "omar");
+    backend.Stop();
+    tablet.Solve(0);
+    tablet.Buy("Piece Moves", Stage::Bronze, 4);
+    tablet.Kill();
+
+    Begin(tablet);
+    EXPECT_FALSE(tablet.Account().IsLoggedIn());
+    tablet.Solve(1);
+    tablet.Quit();
+    const auto beforeAcknowledgement = tablet.host.preferences.stored;
+
+    backend.Start();
+    for (int delivery = 0; delivery < 2; ++delivery) {
+        tablet.host.preferences.stored = beforeAcknowledgement;
+        Begin(tablet);
+        tablet.Quit();
+    }
+    Begin(tablet);
+    tablet.Solve(2);
+    EXPECT_TRUE(tablet.Stored("UNSENT_UPDATES")["updates"].empty());
+
+    Begin(phone);
+    LogIn(phone, "omar");
+    EXPECT_EQ(phone.Bronze(), 26);
+    EXPECT_EQ(WalletManager::Instance().Transactions, 4);
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2)}), ElementsAre(100, 100, 100));
+}
+
+TEST_F(SyncTest, TwoAccountsOnOneDeviceStayApart) {
+    Begin(tablet);
+    tablet.Solve(0);
+    Register(tablet, "anna");
+    const auto online = std::exchange(tablet.host.network.server, nullptr);
+    tablet.Solve(1);
+    tablet.host.network.server = online;
+    tablet.Account().Logout();
+    EXPECT_EQ(tablet.Bronze(), 0);
+
+    Register(tablet, "boris");
+    tablet.Solve(2, 40);
+    tablet.Quit();
+    Begin(tablet);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Bronze()}), ElementsAre(0, 0, 40, 4));
+
+    tablet.Account().Logout();
+    LogIn(tablet, "anna");
+    tablet.Quit();
+    Begin(tablet);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Bronze()}), ElementsAre(100, 100, 0, 20));
+}
+
+TEST_F(SyncTest, AnEndedLoginLeadsToThePopUpAndTheTentAndLosesNothing) {
+    tablet.host.device.info.logLevel = LogLevel::Debug;
+    Begin(tablet);
+    Register(tablet, "omar");
+    const std::string token = tablet.host.preferences.stored.at("REFRESH_KEY");
+    HttpManager::Instance().Post("/cp/logout", "{}");
+
+    tablet.Solve(0);
+    tablet.Wait(2s);
+    EXPECT_TRUE(tablet.Reads("You were logged out"));
+    tablet.Tap("Message/Close");
+    tablet.WaitForScene("Tent");
+    EXPECT_FALSE(tablet.Account().IsLoggedIn());
+    EXPECT_FALSE(tablet.host.preferences.stored.contains("REFRESH_KEY"));
+
+    LogIn(tablet, "omar");
+    tablet.Quit();
+    Begin(tablet);
+    EXPECT_EQ(tablet.Rate(0), 100);
+    for (const auto& line : tablet.host.device.log) {
+        EXPECT_THAT(line.text, testing::Not(testing::AnyOf(HasSubstr(token), HasSubstr(PASSWORD))));
+    }
+}
+
+TEST_F(SyncTest, TheTwoPuzzlesWithOneIdKeepTheirOwnResults) {
+    const auto twin = [](int index) -> Puzzle& { return LevelFactory::GetLevel("Bonus")->GetSubLevel("Tiverun")->GetPuzzle(index); };
+    Begin(tablet);
+    Register(tablet, "omar");
+    tablet.Solve(twin(4), 80);
+    tablet.Solve(twin(2), 60);
+    const std::string played = Snapshot(tablet);
+
+    Begin(phone);
+    LogIn(phone, "omar");
+    EXPECT_EQ(Snapshot(phone), played);
+    EXPECT_EQ(twin(2).Status.bestRate, 60);
+    EXPECT_EQ(twin(4).Status.bestRate, 80);
+}
+
+TEST_F(SyncTest, TheDeveloperMigratesAnOldDocumentAndItsUpdatesWaitUntilThen) {
+    backend.options.deployment.developerToken = phone.host.device.settings["QUILLABY_DEVELOPER_TOKEN"] = "for-developers";
+    backend.Start();
+    Begin(tablet);
+    Register(tablet, "omar");
+    std::vector<double> rates(LevelFactory::GetFirstSubLevel(LevelFactory::GetFirstLevel())->GetPuzzles().size());
+    rates[1] = 60;
+    const std::string old = fmt::format(R"({{"wallet":{{"Bronze":6}},"levels":[{{"LevelName":"Piece Moves","Stage":"Gold",
+        "Sublevels":[{{"SublevelName":"Rook Moves","Progresses":{}}}]}}]}})", nlohmann::json(rates).dump());
+    HttpManager::Instance().Put("/api/progress", Json::ToText(Payload{old}));
+    tablet.Solve(0);
+    EXPECT_EQ(tablet.Stored("UNSENT_UPDATES")["updates"].size(), 1);
+
+    Begin(phone);
+    World::Instance().Scene().Child("Migrate").Tappable({1, 1}).Add<PlaygroundBtn>();
+    phone.Tap("Migrate");
+    phone.Step(3);
+
+    tablet.Quit();
+    Begin(tablet);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Bronze()}), ElementsAre(100, 60, 16));
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Gold);
+}
+
+}  // namespace
+}  // namespace quillaby
