@@ -28,12 +28,15 @@ protected:
     httplib::Request Signed(std::string method, std::string path, std::string body, const std::string& token = "",
                             const std::string& device = "tablet") const {
         const auto encipher = [&](std::string_view text) {
-            return Text::Base64(OpenSslCrypto().AesEncrypt(backend.options.deployment.signingKey, "123456AAAAAAAAAA", text));
+            return Text::Base64(
+                OpenSslCrypto().AesEncrypt(backend.options.deployment.signingKey, "123456AAAAAAAAAA", text));
         };
         const std::string ts = encipher("1800000000000");
         httplib::Request request{.method = std::move(method), .path = std::move(path), .body = std::move(body)};
-        request.headers = {{"ts", ts}, {"Nonce", "123456"}, {"Device-Id", device}, {"Content-Type", "application/json"}};
-        if (!request.body.empty()) request.set_header("signature", encipher(Text::Hex(OpenSslCrypto().Sha256(request.body + '_' + ts))));
+        request.headers = {
+            {"ts", ts}, {"Nonce", "123456"}, {"Device-Id", device}, {"Content-Type", "application/json"}};
+        if (!request.body.empty())
+            request.set_header("signature", encipher(Text::Hex(OpenSslCrypto().Sha256(request.body + '_' + ts))));
         if (!token.empty()) request.set_header("Bearer-Token", token);
         return request;
     }
@@ -50,16 +53,24 @@ protected:
     /// Registers, logs in, and returns the token.
     std::string Join(const std::string& name, const std::string& device = "tablet") const {
         Send(Signed("POST", "/api/register", Credentials(name)));
-        return Body::parse(Send(Signed("POST", "/api/authenticate", Credentials(name), "", device)).body).at("refreshToken");
+        return Body::parse(Send(Signed("POST", "/api/authenticate", Credentials(name), "", device)).body)
+            .at("refreshToken");
     }
 
     static Body Solved(const std::string& id, const std::string& puzzle, double rate, double bronze) {
-        return {{"id", id}, {"type", "SOLVE"}, {"level", "Piece Moves"}, {"sublevel", "Rook Moves"},
-                {"puzzleProgress", {{"id", puzzle}, {"rate", rate}}}, {"moneyDelta", {{{"CoinType", 1}, {"Amount", bronze}}}}};
+        return {{"id", id},
+                {"type", "SOLVE"},
+                {"level", "Piece Moves"},
+                {"sublevel", "Rook Moves"},
+                {"puzzleProgress", {{"id", puzzle}, {"rate", rate}}},
+                {"moneyDelta", {{{"CoinType", 1}, {"Amount", bronze}}}}};
     }
 
     static Body Built(const std::string& id, const std::string& stage, double bronze) {
-        return {{"id", id}, {"type", "BUILD"}, {"level", "Piece Moves"}, {"stage", stage},
+        return {{"id", id},
+                {"type", "BUILD"},
+                {"level", "Piece Moves"},
+                {"stage", stage},
                 {"moneyDelta", {{{"CoinType", 1}, {"Amount", -bronze}}}}};
     }
 
@@ -78,9 +89,14 @@ TEST_F(ServerTest, RefusesWhatWasNotSignedAsItIsSent) {
     const httplib::Request sound = Signed("POST", "/cp/logout", "{}");
     EXPECT_EQ(Send(sound).status, 200);
 
-    const std::vector<std::pair<std::string, std::string>> forgeries{
-        {"ts", ""}, {"ts", "1800000000000"}, {"ts", "AAAAAAAAAAAAAAAAAAAAAA=="}, {"signature", ""},
-        {"signature", sound.get_header_value("ts")}, {"Nonce", ""}, {"Nonce", "123457"}, {"Nonce", "123456A"}};
+    const std::vector<std::pair<std::string, std::string>> forgeries{{"ts", ""},
+                                                                     {"ts", "1800000000000"},
+                                                                     {"ts", "AAAAAAAAAAAAAAAAAAAAAA=="},
+                                                                     {"signature", ""},
+                                                                     {"signature", sound.get_header_value("ts")},
+                                                                     {"Nonce", ""},
+                                                                     {"Nonce", "123457"},
+                                                                     {"Nonce", "123456A"}};
     for (const auto& [header, value] : forgeries) {
         httplib::Request forged = sound;
         forged.headers.erase(header);
@@ -128,8 +144,9 @@ TEST_F(ServerTest, AnswersEachMistakeWithItsStatusAndChangesNothing) {
 
 TEST_F(ServerTest, OnlyAnUpdateThatRaisesSomethingMovesCoins) {
     const std::string token = Join("omar");
-    const Answer answer = Upload(token, {Solved("a", "PMR1", 80, 8), Solved("b", "PMR1", 80, 8), Solved("c", "PMR1", 100, 2),
-                                         Built("d", "Silver", 3), Built("e", "Silver", 3), Built("f", "Bronze", 3)});
+    const Answer answer =
+        Upload(token, {Solved("a", "PMR1", 80, 8), Solved("b", "PMR1", 80, 8), Solved("c", "PMR1", 100, 2),
+                       Built("d", "Silver", 3), Built("e", "Silver", 3), Built("f", "Bronze", 3)});
     EXPECT_EQ(answer.body, R"({"updatesReceived":["a","b","c","d","e","f"]})");
     EXPECT_EQ(BronzeOf(token), 7);
 
@@ -146,7 +163,9 @@ TEST_F(ServerTest, UploadsSideBySideLoseNothingAndCountNothingTwice) {
     {
         std::vector<std::jthread> devices;
         for (const char* id : {"1", "2", "3", "4", "5", "6"}) {
-            devices.emplace_back([&, id] { Upload(token, {Solved("shared", "PMR1", 100, 10), Solved(id, id, 100, 1)}); });
+            devices.emplace_back([&, id] {
+                Upload(token, {Solved("shared", "PMR1", 100, 10), Solved(id, id, 100, 1)});
+            });
         }
     }
     backend.Start();

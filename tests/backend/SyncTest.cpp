@@ -51,7 +51,8 @@ TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
     Register(tablet, "נועה");
     tablet.Solve(0);
     tablet.Solve(1, 80);
-    for (const char* level : {"Piece Moves", "Game Basics", "Basic Checks And Mates"}) tablet.Buy(level, Stage::Bronze, 2.5);
+    for (const char* level : {"Piece Moves", "Game Basics", "Basic Checks And Mates"})
+        tablet.Buy(level, Stage::Bronze, 2.5);
     Game::Instance().GetGameData().MoveSpeed = 2.5F;
     Localized::Instance().SetLanguage(LanguageId::Hebrew);
     const std::string played = Snapshot(tablet);
@@ -117,13 +118,15 @@ TEST_F(SyncTest, TwoAccountsOnOneDeviceStayApart) {
     tablet.Solve(2, 40);
     tablet.Quit();
     Begin(tablet);
-    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Bronze()}), ElementsAre(0, 0, 40, 4));
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Bronze()}),
+                ElementsAre(0, 0, 40, 4));
 
     tablet.Account().Logout();
     LogIn(tablet, "anna");
     tablet.Quit();
     Begin(tablet);
-    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Bronze()}), ElementsAre(100, 100, 0, 20));
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Bronze()}),
+                ElementsAre(100, 100, 0, 20));
 }
 
 TEST_F(SyncTest, AnEndedLoginLeadsToThePopUpAndTheTentAndLosesNothing) {
@@ -151,7 +154,9 @@ TEST_F(SyncTest, AnEndedLoginLeadsToThePopUpAndTheTentAndLosesNothing) {
 }
 
 TEST_F(SyncTest, TheTwoPuzzlesWithOneIdKeepTheirOwnResults) {
-    const auto twin = [](int index) -> Puzzle& { return LevelFactory::GetLevel("Bonus")->GetSubLevel("Tiverun")->GetPuzzle(index); };
+    const auto twin = [](int index) -> Puzzle& {
+        return LevelFactory::GetLevel("Bonus")->GetSubLevel("Tiverun")->GetPuzzle(index);
+    };
     Begin(tablet);
     Register(tablet, "omar");
     tablet.Solve(twin(4), 80);
@@ -166,14 +171,17 @@ TEST_F(SyncTest, TheTwoPuzzlesWithOneIdKeepTheirOwnResults) {
 }
 
 TEST_F(SyncTest, TheDeveloperMigratesAnOldDocumentAndItsUpdatesWaitUntilThen) {
-    backend.options.deployment.developerToken = phone.host.device.settings["QUILLABY_DEVELOPER_TOKEN"] = "for-developers";
+    backend.options.deployment.developerToken = phone.host.device.settings["QUILLABY_DEVELOPER_TOKEN"] =
+        "for-developers";
     backend.Start();
     Begin(tablet);
     Register(tablet, "omar");
     std::vector<double> rates(LevelFactory::GetFirstSubLevel(LevelFactory::GetFirstLevel())->GetPuzzles().size());
     rates[1] = 60;
-    const std::string old = fmt::format(R"({{"wallet":{{"Bronze":6}},"levels":[{{"LevelName":"Piece Moves","Stage":"Gold",
-        "Sublevels":[{{"SublevelName":"Rook Moves","Progresses":{}}}]}}]}})", nlohmann::json(rates).dump());
+    const std::string old =
+        fmt::format(R"({{"wallet":{{"Bronze":6}},"levels":[{{"LevelName":"Piece Moves","Stage":"Gold",
+        "Sublevels":[{{"SublevelName":"Rook Moves","Progresses":{}}}]}}]}})",
+                    nlohmann::json(rates).dump());
     HttpManager::Instance().Put("/api/progress", Json::ToText(Payload{old}));
     tablet.Solve(0);
     EXPECT_EQ(tablet.Stored("UNSENT_UPDATES")["updates"].size(), 1);

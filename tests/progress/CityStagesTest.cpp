@@ -30,7 +30,9 @@ protected:
     }
 
     static CityStagesManager& City() { return CityStagesManager::Instance(); }
-    static UpgradePtr Offer(std::string_view level, Stage stage) { return UpgradesManager::Instance().GetUpgrade(level, stage); }
+    static UpgradePtr Offer(std::string_view level, Stage stage) {
+        return UpgradesManager::Instance().GetUpgrade(level, stage);
+    }
     static std::vector<UpgradePtr> Offers() { return UpgradesManager::Instance().GetAvailableUpgrades(); }
     static void Hold(double bronze) { WalletManager::Instance().Set(CoinType::Bronze, bronze); }
     static void Master(std::string_view level) {
@@ -39,7 +41,8 @@ protected:
 };
 
 TEST_F(CityStagesTest, OffersTheLowestStageThatIsAffordableAndEarned) {
-    const auto bronzePuzzles = LevelFactory::GetFirstLevel().GetPuzzles([](const Puzzle& puzzle) { return puzzle.CoinType() == CoinType::Bronze; });
+    const auto bronzePuzzles = LevelFactory::GetFirstLevel().GetPuzzles(
+        [](const Puzzle& puzzle) { return puzzle.CoinType() == CoinType::Bronze; });
     const double price = Offer(PYRAMID, Stage::Bronze)->GetPriceInBronze();
     EXPECT_DOUBLE_EQ(price, 8.0 * static_cast<double>(bronzePuzzles.size()));
 
@@ -76,7 +79,8 @@ TEST_F(CityStagesTest, PurchasesAreStoredAtOnceAndShownOneAfterAnother) {
 }
 
 TEST_F(CityStagesTest, TheArenaFollowsTheLowestOfItsLevelsAlsoThroughALoad) {
-    for (const char* level : {LevelFactory::LEVEL2, LevelFactory::LEVEL3, LevelFactory::LEVEL4}) City().SetStage(level, "Platinum");
+    for (const char* level : {LevelFactory::LEVEL2, LevelFactory::LEVEL3, LevelFactory::LEVEL4})
+        City().SetStage(level, "Platinum");
     told.clear();
     City().Upgrade(*Offer(PYRAMID, Stage::Gold), {});
     ASSERT_EQ(told.size(), 2);

@@ -42,7 +42,8 @@ public:
     /// Buys a stage at a price of the test's own, in bronze.
     void Buy(std::string_view level, Stage stage, double price) {
         CurrentRun();
-        const auto upgrade = std::make_shared<TempleUpgrade>(stage, CoinType::Bronze, level, std::vector<Puzzle*>(), Sprite());
+        const auto upgrade =
+            std::make_shared<TempleUpgrade>(stage, CoinType::Bronze, level, std::vector<Puzzle*>(), Sprite());
         upgrade->Price.Amount = price;
         CityStagesManager::Instance().AddPendingUpgrade(upgrade);
         Step(2);
@@ -61,7 +62,8 @@ public:
     /// A preference as the next launch would find it; null when there is none.
     nlohmann::ordered_json Stored(const std::string& key) const {
         const auto value = host.preferences.stored.find(key);
-        return value == host.preferences.stored.end() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(value->second);
+        return value == host.preferences.stored.end() ? nlohmann::ordered_json()
+                                                      : nlohmann::ordered_json::parse(value->second);
     }
 
     /// Lets the backend give one answer to everything.
@@ -74,7 +76,8 @@ public:
     /// The requests so far whose address contains a text.
     std::vector<HttpRequest> Sent(std::string_view addressPart) const {
         auto requests = host.network.requests;
-        std::erase_if(requests, [&](const HttpRequest& request) { return request.url.find(addressPart) == std::string::npos; });
+        std::erase_if(requests,
+                      [&](const HttpRequest& request) { return request.url.find(addressPart) == std::string::npos; });
         return requests;
     }
 };

@@ -19,7 +19,9 @@ protected:
         return nlohmann::ordered_json::parse(*game.Sent("/api/progress/partial").back().body);
     }
 
-    static void Apply(std::string document) { ProgressManager::Instance().ProcessProgress({.progress = std::move(document)}); }
+    static void Apply(std::string document) {
+        ProgressManager::Instance().ProcessProgress({.progress = std::move(document)});
+    }
 
     static std::array<double, 2> TwinRates() {
         const SubLevel& lesson = *LevelFactory::GetLevel("Bonus")->GetSubLevel("Tiverun");
@@ -34,9 +36,11 @@ TEST_F(ProgressManagerTest, StoresTheDocumentInItsFormBeforeAKillCanComeBetween)
     game.Kill();
 
     const auto stored = game.Stored(Learner::ANONYMOUS);
-    EXPECT_THAT(stored.dump(), testing::StartsWith(
-        R"({"version":"2.0","lastUpdated":0,"updates":0,"levels":[{"LevelName":"Piece Moves","Stage":"Bronze",)"
-        R"("Sublevels":[{"SublevelName":"Rook Moves","Puzzles":[{"id":"PMR1","rate":80.0,"tries":2,"time":0}]}]},)"));
+    EXPECT_THAT(
+        stored.dump(),
+        testing::StartsWith(
+            R"({"version":"2.0","lastUpdated":0,"updates":0,"levels":[{"LevelName":"Piece Moves","Stage":"Bronze",)"
+            R"("Sublevels":[{"SublevelName":"Rook Moves","Puzzles":[{"id":"PMR1","rate":80.0,"tries":2,"time":0}]}]},)"));
     EXPECT_EQ(stored["levels"][4].dump(), R"({"LevelName":"Arena","Stage":"Ruin","Sublevels":[]})");
     EXPECT_EQ(stored["wallet"].dump(), R"({"Bronze":7.0,"Silver":0.0,"Gold":0.0,"Diamonds":0,"Transactions":2})");
     EXPECT_TRUE(game.Stored("UNSENT_UPDATES").is_null());
@@ -50,7 +54,8 @@ TEST_F(ProgressManagerTest, ALaunchThatGetsNoUsableAnswerShowsAndKeepsTheDevices
     const auto before = game.Stored(Learner::ANONYMOUS);
 
     const auto never = [](const HttpRequest&) { return Pending<HttpResponse>(); };
-    for (const Action& arrange : {Action([] {}), Action([&] { game.AnswerAllWith(500); }), Action([&] { game.host.network.server = never; })}) {
+    for (const Action& arrange :
+         {Action([] {}), Action([&] { game.AnswerAllWith(500); }), Action([&] { game.host.network.server = never; })}) {
         arrange();
         game.Begin();
         EXPECT_EQ(game.Rate(0), 100);
@@ -110,12 +115,13 @@ TEST_F(ProgressManagerTest, SendsUpdatesInTheirFormUntilTheirIdsAreAcknowledged)
     auto sent = LastUpdates();
     const std::string solveId = std::exchange(sent["updates"][0]["id"], "");
     const std::string buildId = std::exchange(sent["updates"][1]["id"], "");
-    EXPECT_EQ(sent.dump(),
-              R"({"updates":[{"id":"","type":"SOLVE","level":"Piece Moves","stage":"","sublevel":"Rook Moves",)"
-              R"("puzzleProgress":{"id":"PMR1","rate":100.0,"tries":1,"time":0},)"
-              R"("moneyDelta":[{"CoinType":1,"Amount":10.000000149011612}]},)"
-              R"({"id":"","type":"BUILD","level":"Draws","stage":"Silver","sublevel":"",)"
-              R"("puzzleProgress":{"id":"","rate":0.0,"tries":0,"time":0},"moneyDelta":[{"CoinType":1,"Amount":-4.0}]}]})");
+    EXPECT_EQ(
+        sent.dump(),
+        R"({"updates":[{"id":"","type":"SOLVE","level":"Piece Moves","stage":"","sublevel":"Rook Moves",)"
+        R"("puzzleProgress":{"id":"PMR1","rate":100.0,"tries":1,"time":0},)"
+        R"("moneyDelta":[{"CoinType":1,"Amount":10.000000149011612}]},)"
+        R"({"id":"","type":"BUILD","level":"Draws","stage":"Silver","sublevel":"",)"
+        R"("puzzleProgress":{"id":"","rate":0.0,"tries":0,"time":0},"moneyDelta":[{"CoinType":1,"Amount":-4.0}]}]})");
 
     game.AnswerAllWith(200, R"({"updatesReceived":["unknown",")" + solveId + R"("]})");
     ProgressManager::Instance().SaveProgress(false);

@@ -22,8 +22,10 @@ TEST_F(OutreachTest, EachBeaconGoesOnceAndEncoded) {
     game.Step();
 
     std::vector<std::string> names;
-    for (const auto& request : game.Sent("/api/config?scene=")) names.push_back(request.url.substr(request.url.find('=') + 1));
-    EXPECT_THAT(names, testing::ElementsAre("Main", "Rook%20Moves_Solve", "Rook%20Moves_WalkMe", "a%26b%3D%C3%A9%23", "Tent"));
+    for (const auto& request : game.Sent("/api/config?scene="))
+        names.push_back(request.url.substr(request.url.find('=') + 1));
+    EXPECT_THAT(names,
+                testing::ElementsAre("Main", "Rook%20Moves_Solve", "Rook%20Moves_WalkMe", "a%26b%3D%C3%A9%23", "Tent"));
 }
 
 TEST_F(OutreachTest, OnlyADebugDeviceWritesToTheRemoteLog) {
