@@ -31,6 +31,16 @@ class Picture:
     def is_painted(self):
         return len(set(zip(self.bytes[0::3], self.bytes[1::3], self.bytes[2::3]))) > 1000
 
+    def shows(self, colour, x, y, reach=0.3):
+        """Whether about this 0xRRGGBB colour is near a place of the world."""
+        width, height = self.size
+        unit = min(height, width * 3 / 4) / 10
+        columns = range(round(width / 2 + (x - reach) * unit), round(width / 2 + (x + reach) * unit))
+        rows = range(round(height / 2 - (y + reach) * unit), round(height / 2 - (y - reach) * unit))
+        starts = (3 * (row * width + column) for row in rows for column in columns)
+        wanted = colour.to_bytes(3, "big")
+        return any(all(abs(a - b) < 10 for a, b in zip(self.bytes[start : start + 3], wanted)) for start in starts)
+
 
 class Program:
     """A running program with its window. Places are in world units: the view is 10 high around the origin, y up."""
