@@ -1,8 +1,11 @@
 #include "core/BusListener.h"
 #include "progress/Learner.h"
+#include "progress/ProgressManager.h"
+#include "progress/coins/PuzzleWorthIndicator.h"
 #include "progress/wallet/WalletUIScript.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Label.h"
+#include "scenes/shared/Coins.h"
 
 namespace quillaby {
 namespace {
@@ -48,6 +51,33 @@ TEST_F(WalletTest, ThePurseOpensAPanelOfWholeCoinsThatFitsTheNarrowestScreen) {
     EXPECT_TRUE(game.Reads("2 4 0"));
     EXPECT_TRUE(Camera::Instance().View().Contains(game.Object("Wallet/Panel").Get<Renderer>().Bounds().min));
     game.Tap("WalletButton");
+    EXPECT_FALSE(game.Sees("ui/wallet/panel"));
+}
+
+TEST_F(WalletTest, TheBadgeFliesIntoThePurseOnlyWhenACounterChanges) {
+    game.Begin();
+    game.Solve(0);
+    World::Instance().Scene().Child("Badge", BuildRewardBadge).Get<PuzzleWorthIndicator>().Show(CoinType::Bronze, 10);
+    ProgressManager::Instance().LoadProgress();
+    game.Wait(1s);
+    ASSERT_TRUE(game.Reads("+10"));
+
+    game.Solve(1);
+    game.Wait(0.4s);
+    EXPECT_LT((game.Object("Badge/Flyer").Position() - game.Object("WalletButton").Position()).Length(), 0.3F);
+    game.Wait(0.2s);
+    EXPECT_EQ(game.Find("Badge"), nullptr);
+    EXPECT_TRUE(game.Heard("WalletFlyIn"));
+}
+
+TEST_F(WalletTest, AFlashedCounterEndsAsItBeganWithThePanelClosed) {
+    game.Begin();
+    auto& display = game.The<WalletUIScript>();
+    display.Start(display.Flash(display.gold));
+    game.Wait(1.5s);
+    EXPECT_EQ(game.Object("Panel/gold").localScale.x, 2);
+    game.Wait(2s);
+    EXPECT_EQ(display.gold->localScale.x, 1);
     EXPECT_FALSE(game.Sees("ui/wallet/panel"));
 }
 

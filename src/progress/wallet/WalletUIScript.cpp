@@ -1,8 +1,15 @@
 #include "progress/wallet/WalletUIScript.h"
 
+#include "progress/coins/CoinDispencerManager.h"
+#include "progress/coins/CoinScript.h"
+#include "progress/coins/PuzzleWorthIndicator.h"
 #include "progress/wallet/WalletManager.h"
+#include "runtime/base/Random.h"
 #include "runtime/render/Label.h"
 #include "runtime/render/SpriteRenderer.h"
+#include "runtime/scene/World.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/tween/GeneralMovementScript.h"
 
 namespace quillaby {
 
@@ -32,7 +39,27 @@ void WalletUIScript::Toggle(Vec2 buttonLeft) const {
 }
 
 void WalletUIScript::CoinMagnet(Action callback) {
-    if (callback) callback();
+    const Ref<PuzzleWorthIndicator> badge = World::Instance().Find<PuzzleWorthIndicator>();
+    if (!badge) {
+        if (callback) callback();
+        return;
+    }
+    const auto land = [badge, callback = std::move(callback)] {
+        SoundManager::Play(Sound::WalletFlyIn);
+        badge->Object().Destroy();
+        if (callback) callback();
+    };
+    badge->FrequentFlyer->OnStartFlying();
+    GeneralMovementScript::Of(badge->FrequentFlyer->Object())
+        .MoveTo(button->Object().Position(), FLIGHT_SECONDS, LANDING_SCALE, land);
+}
+
+void WalletUIScript::CoinMagnetOld(CoinType coinType, double amount, const SceneObject& go) {
+    for (int made = 0; made < WholeCoins(amount); ++made) {
+        SceneObject& coin = CoinDispencerManager::Instance().CreateCoin(coinType);
+        coin.At({Random::Between(-1, 1), Random::Between(-1, 1)}).localDepth = -1;
+        coin.Get<CoinScript>().CollapseInto(go.Position());
+    }
 }
 
 Routine WalletUIScript::Flash(Ref<SceneObject> go) {
