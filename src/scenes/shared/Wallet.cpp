@@ -5,6 +5,7 @@
 #include "runtime/scene/Resources.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Stagecraft.h"
+#include "ui/layout/HideableSceneObject.h"
 #include "scenes/kit/Texts.h"
 
 namespace quillaby {
@@ -15,8 +16,12 @@ void BuildWallet(SceneObject& root) {
     PinToScreen(root, {1, 1}, {-0.8F, -0.8F});
     auto& display = root.Add<WalletUIScript>();
 
+    // It shares its corner with the button that closes a menu.
+    SceneObject& purse = root.Child("Purse");
+    purse.Add<HideableSceneObject>();
+
     const Sprite plaque = "ui/wallet/panel";
-    SceneObject& panel = root.Child("Panel").Picture(plaque).Tappable().Hidden();
+    SceneObject& panel = purse.Child("Panel").Picture(plaque).Tappable().Hidden();
     const auto addCounter = [&](const char* coin) -> SceneObject& {
         Label& counter = AddLabel(panel, coin, plaque.Anchor(coin), {.size = 0.42F, .box = {0.95F, 0.6F}});
         counter.text = "0";
@@ -27,7 +32,7 @@ void BuildWallet(SceneObject& root) {
     display.silver = addCounter("silver");
     display.gold = addCounter("gold");
 
-    display.button = AddRoundButton(root, "WalletButton", "wallet", {}, {}).Object().Add<WalletButtton>();
+    display.button = AddRoundButton(purse, "WalletButton", "wallet", {}, {}).Object().Add<WalletButtton>();
     display.button->wallet = display;
 }
 
