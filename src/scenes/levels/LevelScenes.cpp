@@ -16,6 +16,7 @@
 #include "scenes/menus/MenuFrame.h"
 #include "scenes/menus/Navigation.h"
 #include "scenes/narrator/Help.h"
+#include "ui/layout/HideableSceneObject.h"
 #include "ui/blink/Blinker.h"
 
 namespace quillaby {
@@ -25,6 +26,7 @@ struct LevelPlace {
     int number;
     const char* levelName;
     const char* sceneName;
+    /// What the narrators tell there, if anything.
     const char* script = nullptr;
 };
 
@@ -51,9 +53,9 @@ struct ListingRows {
     Vec2 step;
 
     static ListingRows For(int count) {
-        if (count <= 8) return {4, 1.25F, 2.05F, {2.9F, 3.6F}};
-        if (count <= 10) return {5, 1.17F, 1.95F, {2.52F, 3.45F}};
-        return {6, 0.95F, 2.62F, {2.1F, 2.68F}};
+        if (count <= 8) return {4, 1.25F, 1.95F, {2.9F, 3.72F}};
+        if (count <= 10) return {5, 1.17F, 1.85F, {2.52F, 3.6F}};
+        return {6, 0.95F, 2.3F, {2.1F, 2.68F}};
     }
 
     Vec2 Position(int index, int count) const {
@@ -97,7 +99,7 @@ void BuildPlace(SceneObject& scene, const LevelPlace& place) {
 
 void BuildLevelScene(SceneObject& scene, const LevelPlace& place) {
     BuildPlace(scene, place);
-    AddMenuTitle(scene, fmt::format("LEVEL{}", place.number), HEADING_POSITION).Scaled(HEADING_SCALE);
+    AddMenuTitle(scene, fmt::format("LEVEL{}", place.number), HEADING_POSITION).Scaled(HEADING_SCALE).Add<HideableSceneObject>();
     AddCityButton(scene, Corner::TopLeft, 0);
     if (!place.script) return;
     AddHelpRunner(scene, place.script);
@@ -117,6 +119,7 @@ void BuildSubLevelScene(SceneObject& scene) {
     SceneObject& plate = scene.Child("Title").At(HEADING_POSITION).Scaled(HEADING_SCALE).Picture("ui/menu/title");
     AddLabel(plate, "Header", {}, {.size = 0.52F, .box = {5.4F, 0.75F}}, Palette::WHITE);
     plate.Add<SubScene>();
+    plate.Add<HideableSceneObject>();
     PinToCorner(AddRoundButton(scene, "City", "city", {}, SubScene::BackToMain, "HOME").Object(), Corner::TopLeft);
 }
 

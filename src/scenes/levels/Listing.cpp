@@ -19,8 +19,13 @@ void AddScarabs(SceneObject& listing, std::string name, Sprite shrine, Sprite li
 }
 
 /// A listing hides its texts when it starts, so the caption makes its entrance after that.
-void AddCaption(SceneObject& listing) {
-    SceneObject& plate = listing.Child("Caption").At({0, -1.37F}).Picture("listing/caption");
+void AddCaption(ListingScript& listing) {
+    static constexpr Vec2 UNDER_SMALL{0, -1.38F};
+    static constexpr Vec2 UNDER_LARGE{0, -1.5F};
+    SceneObject& plate = listing.Object().Child("Caption").At(UNDER_SMALL).Picture("listing/caption");
+    listing.AfterEnlarge.Subscribe(plate, [&plate] { plate.At(UNDER_LARGE); });
+    listing.AfterShrink.Subscribe(plate, [&plate] { plate.At(UNDER_SMALL); });
+
     const TextStyle style{.size = 0.25F, .box = {1.86F, 0.44F}, .wrap = true, .lineSpacing = 1.02F};
     SceneObject& text = AddText(plate, "", {}, style).Object();
     text.Add<ListingCaption>();
@@ -47,6 +52,7 @@ ListingScript& AddListing(SceneObject& parent, const std::string& levelName, con
     listing.Level = levelName;
     listing.Number = number;
     listing.CaptionKey = LessonCaptionKey(subLevelName);
+    listing.WalkMeTemplate = LessonWalkThrough(subLevelName);
     listing.hoverSprite = "listing/large";
     listing.select = object.Child("Select").Picture("listing/select").InLayer(Layer::Default, -1).Hidden();
     // The champions outnumber the digits of a badge.
@@ -56,7 +62,7 @@ ListingScript& AddListing(SceneObject& parent, const std::string& levelName, con
         LessonIconKey(subLevelName);
     AddScarabs(object, "scarabsSmall", shrine, "listing/scarab_small");
     AddScarabs(object, "scarabsLarge", listing.hoverSprite, "listing/scarab_large");
-    AddCaption(object);
+    AddCaption(listing);
     return listing;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/menus/PuzzleMenu.h"
 
+#include <algorithm>
+
 #include "menus/grid/PuzzleEntriesContainerScript.h"
 #include "menus/grid/PuzzleEntryBottomNavigationScript.h"
 #include "menus/grid/PuzzleEntryScript.h"
@@ -10,6 +12,7 @@
 #include "scenes/kit/Texts.h"
 #include "scenes/menus/MenuFrame.h"
 #include "ui/blink/Blinker.h"
+#include "scenes/levels/Lessons.h"
 #include "ui/layout/DynamicTransparancy.h"
 
 namespace quillaby {
@@ -21,10 +24,24 @@ void BuildPuzzleMenu(SceneObject& root) {
     menu.content->Child("Garden").Picture("ui/menu/garden");
 }
 
+/// Tells a child who cannot read the title which lesson this is, in whatever room the tiles leave.
+void AddLessonPicture(SceneObject& grid, const std::string& subLevelName, float lastRowY) {
+    constexpr float FLOOR = -3.8F;
+    constexpr float SMALLEST = 1.2F;
+    constexpr float LARGEST = 4;
+    const float ceiling = lastRowY - 0.9F;
+    const float height = std::min(ceiling - FLOOR, LARGEST);
+    if (height < SMALLEST) return;
+    const Sprite picture = LessonPicture(subLevelName);
+    grid.Child("Picture").Picture(picture).At({0, (ceiling + FLOOR) / 2}).Scaled(height / picture.Size().y);
+}
+
 void BuildGrid(SceneObject& root) {
     root.Add<Blinker>().rythm = {{0.7F, 0.35F}};
     root.Add<DynamicTransparancy>();
-    root.Add<PuzzleEntriesContainerScript>();
+    root.Add<PuzzleEntriesContainerScript>().Filled.Subscribe(root, [&root](const std::string& subLevelName, float lastRowY) {
+        AddLessonPicture(root, subLevelName, lastRowY);
+    });
 }
 
 PuzzleEntrySelect& AddSelectionFrame(SceneObject& tile) {
