@@ -6,6 +6,7 @@
 #include "menus/grid/PuzzleEntriesContainerScript.h"
 #include "menus/grid/PuzzleEntryScript.h"
 #include "menus/grid/WalkmeEntryScript.h"
+#include "menus/listings/ListingIconScript.h"
 #include "menus/listings/ListingScript.h"
 #include "puzzles/levels/LevelFactory.h"
 #include "runtime/input/Collider.h"
@@ -138,12 +139,13 @@ TEST_P(EveryLevelSceneTest, HandsEachPuzzleToTheBoardByTaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelSceneTest,
-                         testing::Values(PIECE_MOVES, GAME_BASICS, LevelScene{"03.BasicMatesScene", LevelFactory::LEVEL3},
-                                         LevelScene{"04.SpecialMovesScene", LevelFactory::LEVEL4}, TACTICS,
-                                         LevelScene{"06.AdvancedMates", LevelFactory::LEVEL6}, LevelScene{"07.Draws", LevelFactory::LEVEL7},
-                                         LevelScene{"08.Strategy", LevelFactory::LEVEL8}, LevelScene{"09.Champions", LevelFactory::LEVEL9}),
-                         [](const auto& test) { return std::string(test.param.scene).substr(3); });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, EveryLevelSceneTest,
+    testing::Values(PIECE_MOVES, GAME_BASICS, LevelScene{"03.BasicMatesScene", LevelFactory::LEVEL3},
+                    LevelScene{"04.SpecialMovesScene", LevelFactory::LEVEL4}, TACTICS,
+                    LevelScene{"06.AdvancedMates", LevelFactory::LEVEL6}, LevelScene{"07.Draws", LevelFactory::LEVEL7},
+                    LevelScene{"08.Strategy", LevelFactory::LEVEL8}, LevelScene{"09.Champions", LevelFactory::LEVEL9}),
+    [](const auto& test) { return std::string(test.param.scene).substr(3); });
 
 TEST_F(LessonMenusTest, TilesRunFromBronzeToGoldAndKeepThePlayOrderWithinAMetal) {
     Visit(TACTICS);
@@ -155,7 +157,8 @@ TEST_F(LessonMenusTest, TilesRunFromBronzeToGoldAndKeepThePlayOrderWithinAMetal)
 
     std::vector<int> order;
     for (const auto* tile : Grid().FindAllInChildren<PuzzleEntryScript>()) order.push_back(tile->PuzzleIndx);
-    EXPECT_THAT(order, ElementsAre(1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 2, 0));
+    EXPECT_THAT(order,
+                ElementsAre(1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 2, 0));
     EXPECT_EQ(Grid().GetChild("24").Get<SpriteRenderer>().sprite.Path(), "ui/tile/gold");
     EXPECT_EQ(Grid().GetChild("24/Number").Get<Label>().text, "24");
     EXPECT_EQ(Grid().GetChild("7").Position().x, Grid().GetChild("1").Position().x) << "Six columns, for more than 20";
@@ -168,7 +171,8 @@ TEST_F(LessonMenusTest, BeetlesShowTheBestResult) {
 
     std::vector<std::size_t> beetles;
     for (const auto* tile : Grid().FindAllInChildren<PuzzleEntryScript>()) {
-        if (tile->PuzzleIndx < 6) beetles.push_back(tile->IsProgress() ? tile->beetleCase->Object().Subtree().size() - 1 : 0);
+        if (tile->PuzzleIndx < 6)
+            beetles.push_back(tile->IsProgress() ? tile->beetleCase->Object().Subtree().size() - 1 : 0);
     }
     EXPECT_THAT(beetles, ElementsAre(0, 1, 1, 2, 2, 3));
 }
@@ -282,6 +286,18 @@ TEST_F(LessonMenusTest, AHoveredListingGrowsStopsBlinkingAndUnrollsItsTooltip) {
     EXPECT_THAT(Blinking(game.Object("Listings")), ElementsAre("Rook Moves"));
 }
 
+TEST_F(LessonMenusTest, IconsAreFoundByKeyInAnyCaseAndAnUnknownKeyKeepsTheScenesPicture) {
+    Visit(TACTICS);
+    auto& icon = game.Object("Mill").GetChild("Icon").Get<ListingIconScript>();
+    for (const char* key : {" T2_Knight ", "t7_zugzwang"}) {
+        icon.Name = key;
+        icon.Refresh();
+        EXPECT_TRUE(game.Sees("lessons/knight-moves")) << key;
+    }
+    icon.ShowLarge();
+    EXPECT_FLOAT_EQ(icon.Object().localScale.x, 1.09F);
+}
+
 TEST_F(LessonMenusTest, AHandPointsAtTheNextLessonWhenTheNarratorsLeave) {
     game.meetsNarrators = true;
     Visit(TACTICS);
@@ -310,7 +326,8 @@ TEST_F(LessonMenusTest, OneSetOfSideLightsLastsFromSceneToSceneWithAtMostThreeLi
     std::set<const SceneObject*> everBright;
     game.eachFrame = [&] {
         const auto& lights = sides->lights;
-        mostLit = std::max(mostLit, std::count_if(lights.begin(), lights.end(), [](auto& light) { return light->IsActive(); }));
+        mostLit = std::max(mostLit,
+                           std::count_if(lights.begin(), lights.end(), [](auto& light) { return light->IsActive(); }));
         for (const auto& light : lights) {
             if (light->IsActive() && light->Get<Renderer>().color.a == 1) everBright.insert(light.Get());
         }

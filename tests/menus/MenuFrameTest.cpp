@@ -30,7 +30,8 @@ protected:
             Resources::Instance().AddTemplate(SETTINGS_MENU_TEMPLATE, [this](SceneObject& root) {
                 MenuScript& menu = BuildMenuFrame(root);
                 int index = 0;
-                for (const char* name : {"A", "B", "C"}) AddMenuPage(menu, index++, name).Tappable({2, 2}).Add<RecordingPage>(calls);
+                for (const char* name : {"A", "B", "C"})
+                    AddMenuPage(menu, index++, name).Tappable({2, 2}).Add<RecordingPage>(calls);
             });
         };
         game.LaunchWith([](SceneObject& scene) { AddSettingsButton(scene); });
@@ -44,7 +45,9 @@ protected:
         return menu;
     }
 
-    static SceneObject& AddHideable(SceneObject& parent) { return parent.Child("Hideable").Add<HideableSceneObject>().Object(); }
+    static SceneObject& AddHideable(SceneObject& parent) {
+        return parent.Child("Hideable").Add<HideableSceneObject>().Object();
+    }
 
     std::vector<std::string> calls;
 };

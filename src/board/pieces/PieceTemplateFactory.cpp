@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "runtime/base/Log.h"
+#include "runtime/base/Text.h"
 #include "ui/themes/LayerThemeManagers.h"
 
 namespace quillaby {
@@ -22,6 +23,13 @@ const Template* PieceTemplateFactory::GetTemplate(std::string_view tag) const {
     if (tag.size() == 1 && theme.contains(tag.front())) return &theme.at(tag.front());
     Log::Error("No template is defined for the piece \"{}\"", tag);
     return nullptr;
+}
+
+std::optional<GameAssets::ListingIcon> PieceTemplateFactory::GetListingIcon(std::string_view name) const {
+    const GameAssets::ListingIcons& icons = GameAssets::Instance().listingIcons;
+    if (const auto found = icons.find(Text::Lower(name)); found != icons.end()) return found->second;
+    Log::Warning("No icon found for: {}", name);
+    return std::nullopt;
 }
 
 }  // namespace quillaby

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "runtime/base/PerRun.h"
@@ -8,7 +9,7 @@
 
 namespace quillaby {
 
-/// Hands out the pieces of the set that the settings name at the moment.
+/// Hands out the pieces of the set that the settings name at the moment, and the lessons' icons.
 class PieceTemplateFactory {
 public:
     static PieceTemplateFactory& Instance() { return PerRun<PieceTemplateFactory>(); }
@@ -18,6 +19,9 @@ public:
 
     /// A picture with the tag and a collider of one square. Null, with an error, for any text but a FEN letter.
     const Template* GetTemplate(std::string_view tag) const;
+
+    /// By a key such as "t5_fork1", in any case. None, with a warning, for an unknown one.
+    std::optional<GameAssets::ListingIcon> GetListingIcon(std::string_view name) const;
 };
 
 }  // namespace quillaby

@@ -1,5 +1,6 @@
 #include "menus/listings/ListingIconScript.h"
 
+#include "board/pieces/PieceTemplateFactory.h"
 #include "runtime/base/Text.h"
 #include "runtime/render/Renderer.h"
 
@@ -13,7 +14,7 @@ void ListingIconScript::OnStart() {
 void ListingIconScript::Refresh() {
     Name = Text::Trim(Name);
     if (Name.empty()) return;
-    icon_ = GameAssets::Instance().listingIcons.at(Name);
+    icon_ = PieceTemplateFactory::Instance().GetListingIcon(Name);
     ShowNormal();
 }
 

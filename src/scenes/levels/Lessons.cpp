@@ -1,7 +1,7 @@
 #include "scenes/levels/Lessons.h"
 
-#include "runtime/scene/Resources.h"
 #include "runtime/base/Text.h"
+#include "runtime/scene/Resources.h"
 
 namespace quillaby {
 namespace {
@@ -107,14 +107,10 @@ struct WalkThroughRow {
 };
 
 constexpr WalkThroughRow WALK_THROUGH_ROWS[] = {
-    {"Rook Moves", "Prefab/WalkMe/Rook"},
-    {"Bishop Moves", "Prefab/WalkMe/Bishop"},
-    {"Queen Moves", "Prefab/WalkMe/Queen"},
-    {"King Moves", "Prefab/WalkMe/King"},
-    {"Knight Moves", "Prefab/WalkMe/Knight"},
-    {"Pawn Moves", "Prefab/WalkMe/Pawn"},
-    {"Board Setup", "Prefab/WalkMe/Board"},
-    {"Castle", "Prefab/WalkMe/Castle"},
+    {"Rook Moves", "Prefab/WalkMe/Rook"},      {"Bishop Moves", "Prefab/WalkMe/Bishop"},
+    {"Queen Moves", "Prefab/WalkMe/Queen"},    {"King Moves", "Prefab/WalkMe/King"},
+    {"Knight Moves", "Prefab/WalkMe/Knight"},  {"Pawn Moves", "Prefab/WalkMe/Pawn"},
+    {"Board Setup", "Prefab/WalkMe/Board"},    {"Castle", "Prefab/WalkMe/Castle"},
     {"En Passant", "Prefab/WalkMe/EnPassant"},
 };
 

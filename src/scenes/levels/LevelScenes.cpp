@@ -16,8 +16,8 @@
 #include "scenes/menus/MenuFrame.h"
 #include "scenes/menus/Navigation.h"
 #include "scenes/narrator/Help.h"
-#include "ui/layout/HideableSceneObject.h"
 #include "ui/blink/Blinker.h"
+#include "ui/layout/HideableSceneObject.h"
 
 namespace quillaby {
 namespace {
@@ -99,7 +99,9 @@ void BuildPlace(SceneObject& scene, const LevelPlace& place) {
 
 void BuildLevelScene(SceneObject& scene, const LevelPlace& place) {
     BuildPlace(scene, place);
-    AddMenuTitle(scene, fmt::format("LEVEL{}", place.number), HEADING_POSITION).Scaled(HEADING_SCALE).Add<HideableSceneObject>();
+    AddMenuTitle(scene, fmt::format("LEVEL{}", place.number), HEADING_POSITION)
+        .Scaled(HEADING_SCALE)
+        .Add<HideableSceneObject>();
     AddCityButton(scene, Corner::TopLeft, 0);
     if (!place.script) return;
     AddHelpRunner(scene, place.script);

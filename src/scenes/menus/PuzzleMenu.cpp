@@ -10,9 +10,9 @@
 #include "runtime/scene/Resources.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Texts.h"
+#include "scenes/levels/Lessons.h"
 #include "scenes/menus/MenuFrame.h"
 #include "ui/blink/Blinker.h"
-#include "scenes/levels/Lessons.h"
 #include "ui/layout/DynamicTransparancy.h"
 
 namespace quillaby {
@@ -39,9 +39,9 @@ void AddLessonPicture(SceneObject& grid, const std::string& subLevelName, float 
 void BuildGrid(SceneObject& root) {
     root.Add<Blinker>().rythm = {{0.7F, 0.35F}};
     root.Add<DynamicTransparancy>();
-    root.Add<PuzzleEntriesContainerScript>().Filled.Subscribe(root, [&root](const std::string& subLevelName, float lastRowY) {
-        AddLessonPicture(root, subLevelName, lastRowY);
-    });
+    root.Add<PuzzleEntriesContainerScript>().Filled.Subscribe(
+        root,
+        [&root](const std::string& subLevelName, float lastRowY) { AddLessonPicture(root, subLevelName, lastRowY); });
 }
 
 PuzzleEntrySelect& AddSelectionFrame(SceneObject& tile) {

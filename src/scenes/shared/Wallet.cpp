@@ -5,8 +5,8 @@
 #include "runtime/scene/Resources.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Stagecraft.h"
-#include "ui/layout/HideableSceneObject.h"
 #include "scenes/kit/Texts.h"
+#include "ui/layout/HideableSceneObject.h"
 
 namespace quillaby {
 namespace {
