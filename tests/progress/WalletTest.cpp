@@ -49,7 +49,7 @@ TEST_F(WalletTest, ThePurseOpensAPanelOfWholeCoinsThatFitsTheNarrowestScreen) {
 
     game.Tap("WalletButton");
     EXPECT_TRUE(game.Reads("2 4 0"));
-    EXPECT_TRUE(Camera::Instance().View().Contains(game.Object("Wallet/Panel").Get<Renderer>().Bounds().min));
+    EXPECT_TRUE(Camera::Instance().View().Contains(game.Object("Purse/Panel").Get<Renderer>().Bounds().min));
     game.Tap("WalletButton");
     EXPECT_FALSE(game.Sees("ui/wallet/panel"));
 }
