@@ -3,6 +3,7 @@
 #include "progress/ProgressManager.h"
 #include "progress/coins/PuzzleWorthIndicator.h"
 #include "progress/wallet/WalletUIScript.h"
+#include "runtime/input/Collider.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Label.h"
 #include "scenes/shared/Coins.h"
@@ -49,6 +50,7 @@ TEST_F(WalletTest, ThePurseOpensAPanelOfWholeCoinsThatFitsTheNarrowestScreen) {
 
     game.Tap("WalletButton");
     EXPECT_TRUE(game.Reads("2 4 0"));
+    EXPECT_NE(Collider::FrontMostAt(game.Object("UpgradeButton").Position()), game.Find("Panel"));
     EXPECT_TRUE(Camera::Instance().View().Contains(game.Object("Purse/Panel").Get<Renderer>().Bounds().min));
     game.Tap("WalletButton");
     EXPECT_FALSE(game.Sees("ui/wallet/panel"));

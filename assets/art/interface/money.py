@@ -2,7 +2,7 @@
 
 - `ui/coin/bronze`, `silver` and `gold` are 0.7 across, and each has an emblem of its own.
 - `ui/wallet/panel` opens to the left of `ui/button/wallet`. Its coins are painted on; the counters are centred on its
-  anchors `bronze`, `silver` and `gold`, with room for 0.95 each.
+  anchors `bronze`, `silver` and `gold`, with room for 0.95 each. Its right end is bare, for the upgrade button.
 - `ui/wallet/badge` is the reward badge, drawn to be shown at half size. A coin at scale 1.7 goes on its anchor `coin`
   and the amount on `amount`, with room for 1.6.
 """
@@ -36,10 +36,10 @@ def coin(name, outline=3.4):
 
 
 def _panel():
-    slots = {name: (index - 1) * 172 for index, name in enumerate(METALS)}
+    slots = {name: -234 + 170 * index for index, name in enumerate(METALS)}
     coins = "".join(place(coin(name), x - 52, -1, 0.72) for name, x in slots.items())
     anchors = {name: (x + 28, 0) for name, x in slots.items()}
-    return Sprite("ui/wallet/panel", plaque(548, 88, PAPYRUS) + coins, centred(558, 104), anchors)
+    return Sprite("ui/wallet/panel", plaque(668, 88, PAPYRUS) + coins, centred(678, 104), anchors)
 
 
 def _badge():

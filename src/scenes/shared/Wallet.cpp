@@ -21,7 +21,8 @@ void BuildWallet(SceneObject& root) {
     purse.Add<HideableSceneObject>();
 
     const Sprite plaque = "ui/wallet/panel";
-    SceneObject& panel = purse.Child("Panel").Picture(plaque).Tappable().Hidden();
+    // Behind the other controls, so that it never keeps a child from the upgrade button.
+    SceneObject& panel = purse.Child("Panel").Picture(plaque).InLayer(Layer::Controls, -1).Tappable().Hidden();
     const auto addCounter = [&](const char* coin) -> SceneObject& {
         Label& counter = AddLabel(panel, coin, plaque.Anchor(coin), {.size = 0.42F, .box = {0.95F, 0.6F}});
         counter.text = "0";
