@@ -54,6 +54,11 @@ TEST_F(WalletTest, ThePurseOpensAPanelOfWholeCoinsThatFitsTheNarrowestScreen) {
     EXPECT_TRUE(Camera::Instance().View().Contains(game.Object("Purse/Panel").Get<Renderer>().Bounds().min));
     game.Tap("WalletButton");
     EXPECT_FALSE(game.Sees("ui/wallet/panel"));
+
+    game.Tap("WalletButton");
+    World::Instance().LoadScene("Tent");
+    game.Step();
+    EXPECT_FALSE(game.Sees("ui/wallet/panel"));
 }
 
 TEST_F(WalletTest, TheBadgeFliesIntoThePurseOnlyWhenACounterChanges) {

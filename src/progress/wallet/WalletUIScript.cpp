@@ -13,6 +13,11 @@
 
 namespace quillaby {
 
+void WalletUIScript::OnCreate() {
+    // Left open, the panel would lie over the next scene's title or the board's far rank.
+    World::Instance().SceneUnloaded.Subscribe(*this, [this] { expanded->SetActive(false); });
+}
+
 void WalletUIScript::UpdateValue(CoinType coinType, double Amount) {
     SceneObject* counter = CounterOf(coinType);
     if (!counter) return;

@@ -32,6 +32,8 @@ public:
     Routine FlashText(Ref<SceneObject> go);
     void OnFlashEnded() const { expanded->SetActive(false); }
 
+    void OnCreate() override;
+
 private:
     static constexpr float PANEL_GAP = 0.03F;
     static constexpr float FLIGHT_SECONDS = 0.5F;
