@@ -59,7 +59,7 @@ def highlighted(drawing):
     def halo(colour, width):
         return re.sub(f'stroke="{INK}" stroke-width="[^"]+"', f'stroke="{colour}" stroke-width="{width}"', bright)
 
-    return halo(GOLD, 22) + halo(WHITE, 14) + bright
+    return halo(GOLD, 32) + halo(WHITE, 17) + bright
 
 
 def torch_spots(design):

@@ -5,14 +5,14 @@
 "city/torch-on" and "city/torch-off" stand on a building's torch anchors. "city/dust" and "city/fire" stand on the
 ground in an earthquake; mirror the fire now and then to make it flicker.
 "city/hammer" swings about its grip while the scaffold stands, and "city/star" flies out of the finished building.
-"city/sign/<building>" takes the place of a digit on the scroll of the arena, the tent and the workshop.
+"city/arena-sign" takes the place of a digit on the arena's scroll. "city/next" has its tip on the building to visit.
 """
 
 from city.masonry import block
 from interface.symbols import SYMBOLS
 from kit.draw import fill, line, place, shaded, shape, tube
 from kit.motifs import flame, ground_shadow
-from kit.palette import BRONZE, DUNE, GOLD, PAPYRUS, SAND, TERRACOTTA, TURQUOISE, WOOD, darker
+from kit.palette import BRONZE, DUNE, GOLD, PAPYRUS, SAND, TERRACOTTA, TURQUOISE, WHITE, WOOD, darker
 from kit.paths import circle, polar, rect, star, zigzag
 from kit.sprite import Sprite, centred, standing
 
@@ -59,6 +59,11 @@ def _fire():
     return place(flame(), -26, 0, 1.7, -12) + place(flame(), 28, 0, 1.9, 10, True) + place(flame(), 0, 2, 3)
 
 
+def next_arrow():
+    outline = "M0 0L-33 -36H-15V-70H15V-36H33Z"
+    return line(outline, 16, WHITE) + shaded(outline, TERRACOTTA, 6, 3.4)
+
+
 def sprites():
     yield Sprite("city/torch-on", torch(True), standing(58, 84, 8))
     yield Sprite("city/torch-off", torch(False), standing(58, 84, 8))
@@ -69,5 +74,5 @@ def sprites():
     yield Sprite("city/fire", _fire(), standing(176, 126, 44))
     yield Sprite("city/hammer", place(SYMBOLS["build"], 0, -28, 1, -35), standing(56, 68, 16))
     yield Sprite("city/star", shaded(star(0, 0, 24, 12), GOLD, 4, 2.4, ink=darker(GOLD, 0.6)), centred(54))
-    for building, symbol in {"arena": "pieces", "tent": "user", "workshop": "settings"}.items():
-        yield Sprite(f"city/sign/{building}", place(SYMBOLS[symbol], scale=0.8), centred(62))
+    yield Sprite("city/arena-sign", place(SYMBOLS["board"], scale=0.85), centred(66))
+    yield Sprite("city/next", next_arrow(), standing(96, 84, 14))

@@ -1,5 +1,7 @@
 #include "progress/stages/TempleUpgrade.h"
 
+#include <cmath>
+
 #include "puzzles/levels/LevelFactory.h"
 #include "puzzles/status/MoneyConverter.h"
 
@@ -13,7 +15,9 @@ Money TempleUpgrade::CalculatePrice(std::string_view levelName, CoinType coinTyp
                                     const std::vector<Puzzle*>& puzzles) {
     const auto* level = LevelFactory::GetLevel(levelName);
     if (!level) return {coinType, 0};
-    return {coinType, PRICE_RATE_OF_MAX * static_cast<double>(puzzles.size()) * level->GetLeveltSettings().Multiplier};
+    // Every multiplier gives a whole price, but the product can lie a hair above it and refuse the exact amount.
+    const double mostToEarn = static_cast<double>(puzzles.size()) * level->GetLeveltSettings().Multiplier;
+    return {coinType, std::round(PRICE_RATE_OF_MAX * mostToEarn)};
 }
 
 double TempleUpgrade::GetPriceInBronze() const {

@@ -5,6 +5,7 @@
 #include "city/StartMusicPlayer.h"
 #include "core/EventManager.h"
 #include "core/PlatformUtils.h"
+#include "runtime/animation/Animator.h"
 #include "runtime/scene/Resources.h"
 #include "scenes/city/Town.h"
 #include "scenes/developer/DeveloperScene.h"
@@ -17,17 +18,21 @@
 namespace quillaby {
 namespace {
 
-/// The next building blinks, and a hand points at it when the narrators have had their say.
+/// The next building blinks under a hopping arrow, and a hand points at it when the narrators have had their say.
 void AddNextLevelHint(SceneObject& scene) {
     SceneObject& hint = scene.Child("NextLevel");
     hint.Add<Blinker>().rythm = {{0.7F, 0.5F}};
     hint.Add<NextLevelHinter>();
-    AddHintPointer(hint, EventManager::HELPER_CLOSED, {0.5F, 0.6F}).Rotated(30);
+    SceneObject& arrow = hint.Child("Arrow").Picture("city/next").InLayer(Layer::Effects, 2);
+    arrow.Add<Animator>(
+        AnimationClip(0.8F).Looping().Move(arrow, {{0, {}}, {0.4F, {0, 0.28F}, Ease::Out}, {0.8F, {}, Ease::In}}));
+    AddHintPointer(hint, EventManager::HELPER_CLOSED, {0.4F, -1}).Rotated(40).GetChild("Pointer").InLayer(Layer::Controls);
 }
 
 void BuildCity(SceneObject& scene) {
     AddLandscape(scene);
-    for (const Plot& plot : Plots()) plot.addAction(AddBuilding(scene, plot));
+    // Last to first, so that the arena and the lighthouse are listening when another building's purchase raises them.
+    for (auto plot = Plots().rbegin(); plot != Plots().rend(); ++plot) plot->addAction(AddBuilding(scene, *plot));
     AddNextLevelHint(scene);
 
     AddSceneSounds(scene, Sound::None, BackgroundSound::Main);

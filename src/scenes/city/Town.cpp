@@ -40,8 +40,8 @@ constexpr std::array<Plot, 12> PLOTS{{
     {"temple8", LevelFactory::LEVEL8, "LEVEL8", 8, LeadsTo<Temple8>},
     {"lighthouse", LevelFactory::LEVEL9, "LEVEL9", 9, LeadsTo<Lighthouse>},
     {"arena", LevelFactory::LEVEL_ARENA, "ARENA", 0, LeadsTo<PlayingArena>},
-    {"tent", "", "TENT", 0, LeadsTo<Tent>},
-    {"workshop", "", "WORKSHOP", 0, LeadsTo<Workshop>},
+    {"tent", "", "", 0, LeadsTo<Tent>},
+    {"workshop", "", "", 0, LeadsTo<Workshop>},
 }};
 
 SceneObject& AddLife(SceneObject& land, const std::string& name, const std::string& anchor) {
@@ -75,7 +75,19 @@ void AddHippo(SceneObject& land) {
     hippo.Add<Animator>(AnimationClip(3.2F).Looping().Move(hippo, {{0, up}, {1.6F, up - Vec2{0, 0.07F}}, {3.2F, up}}));
 }
 
-AbsctractHover& AddStages(SceneObject& object, const Plot& plot) {
+void AddBuildingScroll(Hover& hover, const Plot& plot, Vec2 position) {
+    // Where the screen ends below the door, the scroll stands beside it.
+    constexpr float LOWEST = -4.5F;
+    const float ground = hover.Object().localPosition.y;
+    if (ground + position.y < LOWEST) position = {1.35F, LOWEST - ground};
+
+    hover.tooltip = {.number = plot.number, .key = plot.title, .offset = position};
+    hover.tooltipGO = AddScrollTooltip(hover.Object(), position);
+    hover.tooltipGO->Object().InLayer(Layer::Effects).Add<HideableSceneObject>();
+    if (plot.number == 0) hover.tooltipGO->iconSprite = "city/arena-sign";
+}
+
+void AddStages(SceneObject& object, const Plot& plot) {
     auto& building = object.Picture(BuildingPicture(plot, "ruin")).Add<General>();
     building.levelName = plot.level;
     building.ruin = BuildingPicture(plot, "ruin");
@@ -92,10 +104,10 @@ AbsctractHover& AddStages(SceneObject& object, const Plot& plot) {
     hover.silverHover = BuildingPicture(plot, "silver-highlight");
     hover.goldHover = BuildingPicture(plot, "gold-highlight");
     hover.platinumHover = BuildingPicture(plot, "platinum-highlight");
-    return hover;
+    AddBuildingScroll(hover, plot, building.ruin.Anchor("label") - Vec2{0, 0.05F});
 }
 
-AbsctractHover& AddCampLook(SceneObject& object, const Plot& plot) {
+void AddCampLook(SceneObject& object, const Plot& plot) {
     const Sprite look = fmt::format("city/{}", plot.name);
     object.Picture(look).Add<ButtonSounds>().playOnMouseUp = false;
     SceneObject& trim = object.Child("Trim").InLayer(Layer::Default, *object.order + 2);
@@ -105,20 +117,7 @@ AbsctractHover& AddCampLook(SceneObject& object, const Plot& plot) {
         AddSmoke(trim, "city/smoke-forward", look.Anchor("chimney"), {0.15F, 0.6F}, 0.2F, 3);
     }
 
-    auto& hover = object.Add<SimpleHover>();
-    hover.hover = look.Path() + "-highlight";
-    return hover;
-}
-
-void AddBuildingScroll(AbsctractHover& hover, const Plot& plot, Vec2 position) {
-    // The lowest buildings would have their scrolls below the screen.
-    constexpr float LOWEST = -4.55F;
-    position.y = std::max(position.y, LOWEST - hover.Object().localPosition.y);
-    hover.tooltip = {.number = plot.number, .key = plot.title, .offset = position};
-    hover.tooltipGO = AddScrollTooltip(hover.Object(), position);
-    hover.tooltipGO->Object().InLayer(Layer::Effects).Add<HideableSceneObject>();
-    if (plot.number == 0) hover.tooltipGO->iconSprite = fmt::format("city/sign/{}", plot.name);
-    if (*plot.level == '\0') hover.tooltipGO->UpdateProgress(std::nan(""));
+    object.Add<SimpleHover>().hover = look.Path() + "-highlight";
 }
 
 }  // namespace
@@ -146,11 +145,10 @@ SceneObject& AddBuilding(SceneObject& scene, const Plot& plot) {
     const Vec2 position = Sprite(LANDSCAPE).Anchor(plot.name);
     const int order = static_cast<int>(-position.y * 10) * 10;
     SceneObject& object = scene.Child(plot.name).At(position).InLayer(Layer::Default, order);
-    AbsctractHover& hover = *plot.level != '\0' ? AddStages(object, plot) : AddCampLook(object, plot);
+    *plot.level != '\0' ? AddStages(object, plot) : AddCampLook(object, plot);
 
     const Sprite look = object.Get<SpriteRenderer>().sprite;
     object.Add<Collider>().area = Rect{look.Anchor("tap-min"), look.Anchor("tap-max")};
-    AddBuildingScroll(hover, plot, look.Anchor("label"));
     return object;
 }
 

@@ -11,11 +11,11 @@ namespace quillaby {
 struct Plot {
     /// Of the object, its pictures and the landscape's anchor.
     const char* name;
-    /// Empty for the tent and the workshop, which never change.
+    /// Empty for the tent and the workshop, which never change and have no scroll.
     const char* level;
     /// The key of the scroll's title.
     const char* title;
-    /// What the scroll shows: a digit, or else one of the pictures of "city/sign/".
+    /// The level's place in the course; 0 for the arena.
     int number;
     /// Makes a tap on the building lead to its place.
     void (*addAction)(SceneObject& building);
@@ -30,7 +30,7 @@ Sprite BuildingPicture(const Plot& plot, std::string_view look);
 /// The landscape with all that drifts and swims in it, without the buildings.
 void AddLandscape(SceneObject& scene);
 
-/// A building with its highlight and its scroll, and for a level its scaffold and torches. It leads nowhere yet.
+/// A building with its highlight, and for a level its scroll, scaffold and torches. It leads nowhere yet.
 SceneObject& AddBuilding(SceneObject& scene, const Plot& plot);
 
 }  // namespace quillaby
