@@ -5,6 +5,7 @@
 #include "city/CityTest.h"
 #include "city/buildings/AbstractMainBuilding.h"
 #include "core/BusListener.h"
+#include "runtime/input/Collider.h"
 #include "runtime/render/Camera.h"
 #include "runtime/scene/Resources.h"
 
@@ -72,6 +73,7 @@ TEST_F(BuildingsTest, TheFirstUnfinishedLevelBlinksAndIsPointedAtAfterTheNarrato
     EXPECT_FALSE(game.Sees("city/temple2/ruin-highlight"));
 
     game.meetsNarrators = true;
+    game.Relaunch("Main");
     game.Tap("Help");
     game.HearNarrators();
     game.Step();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "menus/frame/MenuScript.h"
@@ -56,8 +57,8 @@ protected:
     auto CountSeen(std::string_view picture) { return std::ranges::count(game.Pictures(), picture); }
 
     auto CountHeard(std::string_view sound) {
-        return std::ranges::count_if(game.host.media.played,
-                                     [&](const auto& playing) { return playing.clip.find(sound) != std::string::npos; });
+        return std::ranges::count_if(
+            game.host.media.played, [&](const auto& playing) { return playing.clip.find(sound) != std::string::npos; });
     }
 };
 

@@ -4,7 +4,7 @@
 #include "core/BusListener.h"
 #include "progress/stages/UpgradesManager.h"
 #include "progress/statistics/StatManager.h"
-#include "runtime/render/Renderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 namespace quillaby {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(UpgradesTest, TheBellRingsThreeTimesAndIsPointedAtOnceButNeverForTheLight
     EXPECT_FALSE(BellShows());
     const BusListener available(EventManager::UPGRADE_AVAILABLE);
     Solve(LevelFactory::LEVEL1);
-    EXPECT_NE(game.Find("UpgradeButton Variant/Hint/Pointer"), nullptr);
+    EXPECT_NE(game.Find("UpgradeButton/Hint/Pointer"), nullptr);
     game.Wait(20s);
     EXPECT_EQ(CountHeard("UpgradeBell"), 3);
 

@@ -18,10 +18,16 @@ UpgradeButton& UpgradeButton::Instance() {
 }
 
 bool UpgradeButton::IsCanUpgrade() {
-    // Whatever is on offer is affordable and allowed.
     const auto offers = UpgradesManager::Instance().GetAvailableUpgrades();
-    return std::any_of(offers.begin(), offers.end(),
-                       [](const UpgradePtr& offer) { return offer->Level != LevelFactory::LEVEL9; });
+    return std::any_of(offers.begin(), offers.end(), [](const UpgradePtr& offer) {
+        return offer->Level != LevelFactory::LEVEL9 && CanAffordNextStage(offer->Level);
+    });
+}
+
+bool UpgradeButton::CanAffordNextStage(std::string_view level) {
+    const Stage reached = CityStagesManager::Instance().GetStageIncludingPending(level);
+    const auto next = UpgradesManager::Instance().GetUpgrade(level, static_cast<Stage>(static_cast<int>(reached) + 1));
+    return next && next->GetPriceInBronze() <= WalletManager::Instance().GetAvailableInBronze();
 }
 
 void UpgradeButton::ShowIndicator(bool visible) {

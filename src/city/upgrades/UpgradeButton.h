@@ -30,6 +30,9 @@ public:
 private:
     static constexpr float FIRST_CHECK_DELAY = 2;
 
+    /// An offer may be a later stage that happens to be cheaper, but the menu sells the stages only in order.
+    static bool CanAffordNextStage(std::string_view level);
+
     void RefreshIndicator() { ShowIndicator(IsCanUpgrade()); }
     void OnMenuClosed();
 

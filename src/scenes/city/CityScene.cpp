@@ -26,7 +26,10 @@ void AddNextLevelHint(SceneObject& scene) {
     SceneObject& arrow = hint.Child("Arrow").Picture("city/next").InLayer(Layer::Effects, 2);
     arrow.Add<Animator>(
         AnimationClip(0.8F).Looping().Move(arrow, {{0, {}}, {0.4F, {0, 0.28F}, Ease::Out}, {0.8F, {}, Ease::In}}));
-    AddHintPointer(hint, EventManager::HELPER_CLOSED, {0.4F, -1}).Rotated(40).GetChild("Pointer").InLayer(Layer::Controls);
+    AddHintPointer(hint, EventManager::HELPER_CLOSED, {0.4F, -1})
+        .Rotated(40)
+        .GetChild("Pointer")
+        .InLayer(Layer::Controls);
 }
 
 void BuildCity(SceneObject& scene) {

@@ -15,6 +15,7 @@
 #include "scenes/kit/Stagecraft.h"
 #include "scenes/kit/Texts.h"
 #include "scenes/menus/MenuFrame.h"
+#include "scenes/shared/Coins.h"
 #include "ui/sound/SceneSounds.h"
 
 namespace quillaby {
@@ -40,10 +41,8 @@ UpgradeBuildingProgress& AddStageBar(SceneObject& widget, std::string name, floa
 UpgradeBuildingLabel& AddPriceLabel(SceneObject& widget, Stage stage) {
     auto& label = widget.Child("Price").At({STAGE_BARS_X, STAGE_BAR_Y}).Hidden().Add<UpgradeBuildingLabel>();
     label.amount = AddLabel(label.Object(), "Amount", {1, 0}, {.size = 0.26F, .box = {1.5F, 0}}, Palette::INK);
-    label.coin = label.Object().Child("Coin").Scaled(0.6F).Add<WalletCoinScript>();
-    label.coin->bronze = "ui/coin/bronze";
-    label.coin->silver = "ui/coin/silver";
-    label.coin->gold = "ui/coin/gold";
+    label.coin = AddCoinIcon(label.Object(), {});
+    label.coin->Object().Scaled(0.6F);
     // Platinum asks for golden buildings in place of coins.
     if (stage == Stage::Platinum) label.Object().Child("Sign").Picture("ui/upgrade/golden_city");
     return label;
@@ -137,7 +136,7 @@ void BuildUpgradeButton(SceneObject& root) {
     SceneObject& button = AddRoundButton(root, "UpgradeButton", "upgrade", {}, open, "UPGRADES").Object();
     script.upgradesIndicator = AddUpgradeBell(button);
     // The hand stays in the button's layer, where the menu that the child opens covers it.
-    AddHintPointer(root, EventManager::UPGRADE_AVAILABLE, {0, -0.3F}).GetChild("Pointer").InLayer(Layer::Controls, 1);
+    AddHintPointer(button, EventManager::UPGRADE_AVAILABLE, {0, -0.3F}).GetChild("Pointer").InLayer(Layer::Controls, 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Stagecraft.h"
 #include "scenes/menus/Navigation.h"
+#include "ui/tooltips/TooltipScript.h"
 #include "ui/widgets/MouseEventsPropagator.h"
 #include "ui/widgets/XText.h"
 
@@ -46,7 +47,9 @@ void BuildAutoSolver(SceneObject& root, TooltipControlScript& scroll) {
 void AddBenchBuilding(SceneObject& scene, const Plot& plot) {
     SceneObject& building = AddBuilding(scene, plot);
     building.Add<GeneralAction>();
-    auto& scroll = *building.FindInChildren<TooltipControlScript>(Search::All);
+    const auto* tooltip = building.FindInChildren<TooltipScript>(Search::All);
+    if (!tooltip) return;
+    TooltipControlScript& scroll = *tooltip->control;
     scroll.automation = [&scroll](SceneObject& root) { BuildAutoSolver(root, scroll); };
     building.Add<MouseEventsPropagator>().onMouseUp = [&scroll] { scroll.ShowAutomation(); };
 }

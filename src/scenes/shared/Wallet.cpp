@@ -1,5 +1,6 @@
 #include "scenes/shared/Wallet.h"
 
+#include "core/EventManager.h"
 #include "progress/wallet/WalletManager.h"
 #include "progress/wallet/WalletUIScript.h"
 #include "runtime/scene/Resources.h"
@@ -35,6 +36,7 @@ void BuildWallet(SceneObject& root) {
 
     display.button = AddRoundButton(purse, "WalletButton", "wallet", {}, {}).Object().Add<WalletButtton>();
     display.button->wallet = display;
+    AddHintPointer(root, EventManager::WALLET_UPDATED, {0, -0.3F}).GetChild("Pointer").InLayer(Layer::Controls, 1);
 }
 
 }  // namespace
