@@ -6,6 +6,7 @@
 #include "runtime/scene/World.h"
 #include "scenes/SingletonesLoader.h"
 #include "scenes/Wiring.h"
+#include "scenes/board/BoardScene.h"
 #include "scenes/city/CityScene.h"
 #include "scenes/city/Upgrades.h"
 #include "scenes/developer/DeveloperScene.h"
@@ -29,6 +30,7 @@ void DescribeGame() {
     DescribeCatalogues(resources);
     DescribePopups(resources);
     DescribeCoins(resources);
+    DescribeBoardScene(resources);
     DescribePuzzleMenu(resources);
     DescribeLevelScenes(resources);
     DescribeWallet(resources);

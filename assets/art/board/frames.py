@@ -73,10 +73,18 @@ def metal(white_below=True):
     return body + _bed(LAPIS) + _coordinates(white_below, "#263E70") + _on_corners(boss)
 
 
+def _turning():
+    """A bare board, for the moment in which the real one spins round."""
+    dark = "".join(rect((x - 4) * UNIT, (y - 4) * UNIT, UNIT, UNIT) for x in range(8) for y in range(8) if (x + y) % 2)
+    slab = shape(centred_rect(_OUTER, _OUTER, 22), "#9A5A2C", 4)
+    return slab + shape(centred_rect(_FIELD, _FIELD), "#FBE7B8", 3) + fill(dark, "#D29A5E")
+
+
 FRAMES = {"wooden": wooden, "metal": metal}
 
 
 def sprites():
+    yield Sprite("board/frame/turning", _turning(), centred(992))
     for name, frame in FRAMES.items():
         yield Sprite(f"board/frame/{name}_white", frame(True), centred(992))
         yield Sprite(f"board/frame/{name}_black", frame(False), centred(992))

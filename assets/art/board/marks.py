@@ -1,7 +1,7 @@
 """What is drawn over the board for a moment.
 
 `board/arrow/dot` and `board/arrow/head` are white, to be tinted; the head points up. `board/mark/check` rings a king
-in danger; its pivot goes half a square above his.
+in danger; its pivot goes half a square above his. `board/mark/selected` lies under the piece that has been picked.
 `board/mark/impact` is the burst of a capture, `board/mark/star` circles a dazed piece, and `board/mark/value` is a
 plate for the green or red number that rises from a capture.
 """
@@ -50,11 +50,17 @@ def _value_plate():
     return shape(centred_rect(92, 60, 30), "#2B2748", 7) + line(centred_rect(88, 56, 28), 3, GOLD)
 
 
+def _selected():
+    tile = centred_rect(99, 99, 14)
+    return fill(tile, "#FFF3A8", 0.85) + line(tile, 7, "#F59A1B") + line(centred_rect(91, 91, 11), 2, WHITE, 0.8)
+
+
 def sprites():
     head = "M-27 20Q-32 22 -29 16L-4 -27Q0 -33 4 -27L29 16Q32 22 27 20L0 11Z"
     yield Sprite("board/arrow/dot", _tintable(circle(0, 0, 14), 3.5), centred(40))
     yield Sprite("board/arrow/head", _tintable(head, 4), centred(72))
     yield Sprite("board/mark/check", _check(), (-82, -26, 164, 158))
+    yield Sprite("board/mark/selected", _selected(), centred(UNIT))
     yield Sprite("board/mark/impact", _impact(), centred(160))
     yield Sprite("board/mark/star", gold_star(16, 2.4), centred(38))
     yield Sprite("board/mark/value", _value_plate(), centred(104, 72))

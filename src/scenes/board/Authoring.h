@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runtime/scene/SceneObject.h"
+
+namespace quillaby {
+
+class BoardManager;
+class Resources;
+
+/// For developers: the button that opens the builder's panel, and the controls that show while a puzzle is made.
+void AddAuthoring(SceneObject& scene, BoardManager& board);
+
+/// The builder's panel.
+void DescribeAuthoring(Resources& resources);
+
+}  // namespace quillaby

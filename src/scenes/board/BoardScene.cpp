@@ -1,0 +1,103 @@
+#include "scenes/board/BoardScene.h"
+
+#include <utility>
+
+#include "app/Game.h"
+#include "app/GameMode.h"
+#include "app/SceneChanger.h"
+#include "board/BoardManager.h"
+#include "board/play/HintButtonScript.h"
+#include "core/PlatformUtils.h"
+#include "runtime/animation/AnimationClip.h"
+#include "runtime/animation/Animator.h"
+#include "runtime/base/Event.h"
+#include "runtime/scene/Resources.h"
+#include "runtime/scene/SceneObject.h"
+#include "scenes/board/Authoring.h"
+#include "scenes/board/Banners.h"
+#include "scenes/board/Captures.h"
+#include "scenes/board/Layers.h"
+#include "scenes/board/Marks.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Stagecraft.h"
+#include "scenes/menus/Navigation.h"
+#include "scenes/shared/Coins.h"
+#include "ui/blink/Blinker.h"
+#include "ui/sound/Sound.h"
+
+namespace quillaby {
+
+namespace {
+
+/// Stands in for the board while it spins round.
+SceneObject& AddTurningBoard(SceneObject& scene) {
+    SceneObject& turning = scene.Child("Flipping").Picture("board/frame/turning").InLayer(Layer::Effects).Hidden();
+    turning.Add<Animator>(AnimationClip(0.15F).Rotate(turning, {{0, 0}, {0.15F, 180}}));
+    return turning;
+}
+
+BoardManager& AddBoard(SceneObject& scene) {
+    auto& board = scene.Child("Board").Add<BoardManager>();
+    board.playEngine = [](SceneObject& opponent) { opponent.Add<Computer::Player>(); };
+    board.puzzleWorthIndicatorTemplate = BuildRewardBadge;
+    board.selectionMark = scene.Child("Selection").Picture("board/mark/selected").InLayer(Layer::Squares, 2).Hidden();
+    board.flipping = AddTurningBoard(scene);
+    board.pis = AddInstructionBanner(scene);
+    board.successFeedback = AddSuccessBanner(scene);
+    board.success = AddResultDialog(scene, true);
+    board.failure = AddResultDialog(scene, false);
+    return board;
+}
+
+void AddBoardNavigation(SceneObject& scene) {
+    AddBackButton(scene.Child("BackToPrevious"));
+    SceneObject& city = AddRoundButton(scene, "City", "city", {}, BoardManager::BackToMain, "HOME").Object();
+    PinToCorner(city, Corner::TopLeft, SceneChanger::IsHistory() ? 1 : 0);
+    AddSettingsButton(scene);
+}
+
+/// The buttons that act on the board stay beside it, above and below the capture cases.
+void AddBoardButtons(SceneObject& scene, BoardManager& board, GameMode mode) {
+    SceneObject& buttons = scene.Child("Buttons").InLayer(Layer::Controls);
+    const auto add = [&buttons](const char* name, const char* symbol, Vec2 position, Action action, const char* key) {
+        AddRoundButton(buttons, name, symbol, position, std::move(action), key).Object().Scaled(0.9F);
+    };
+    add(
+        "Flip", "flip", {-5.03F, 3.2F}, [&board] { board.FlipBoard(); }, "FLIP_BOARD");
+    if (mode == GameMode::WalkMe) return;
+
+    const bool isSolving = mode == GameMode::Solve;
+    add(
+        "Reset", "reset", {-5.03F, -3.17F}, [&board] { board.ResetByContext(); }, isSolving ? "RESTART" : "NEW_GAME");
+    if (!isSolving) return;
+
+    add(
+        "Previous", "previous", {-6.1F, -3.17F}, [&board] { board.ShowPreviousPuzzle(); }, "PREVIOUS_PUZZLE");
+    SceneObject& hint = AddRoundButton(buttons, "HintButton", "hint", {5.4F, -3.5F}, {}, "HINT").Object().Scaled(1.3F);
+    hint.Add<Blinker>();
+    hint.Add<HintButtonScript>().boardManager = board;
+}
+
+void BuildBoardScene(SceneObject& scene) {
+    const GameMode mode = Game::Instance().GameMode;
+    AddSceneSounds(scene, Sound::None,
+                   mode == GameMode::Game ? BackgroundSound::ArenaPlay : BackgroundSound::ArenaPuzzle);
+    AddCaptureCases(scene);
+    AddBalanceStrip(scene);
+    BoardManager& board = AddBoard(scene);
+    AddBoardNavigation(scene);
+    AddBoardButtons(scene, board, mode);
+    if (PlatformUtils::IsDeveloper()) AddAuthoring(scene, board);
+}
+
+}  // namespace
+
+void DescribeBoardScene(Resources& resources) {
+    resources.AddScene("BoardScene", BuildBoardScene);
+    DescribeBoardLayers(resources);
+    DescribeBoardMarks(resources);
+    DescribeCaptures(resources);
+    DescribeAuthoring(resources);
+}
+
+}  // namespace quillaby
