@@ -9,13 +9,17 @@
 #include "progress/stages/CityStagesManager.h"
 #include "progress/wallet/WalletManager.h"
 #include "puzzles/levels/LevelFactory.h"
+#include "runtime/scene/World.h"
+#include "support/ChessPlayer.h"
 #include "support/GameTest.h"
 
 namespace quillaby {
 
 /// A child in the city, on a touch screen of the narrowest shape.
-class CityTest : public GameTest {
+class CityTest : public testing::Test {
 protected:
+    Tested<ChessPlayer> game;
+
     CityTest() {
         game.usesFinger = true;
         game.host.window.size = {1024, 768};
@@ -35,9 +39,18 @@ protected:
 
     static double Coins() { return WalletManager::Instance().GetAvailableInBronze(); }
 
+    bool BellShows() { return game.Sees("ui/upgrade/bell"); }
+
+    void WaitForMenu() {
+        game.WaitUntil("a menu", [] {
+            const auto* menu = World::Instance().Find<MenuScript>();
+            return menu && menu->IsOpen();
+        });
+    }
+
     void OpenUpgrades() {
         game.Tap("UpgradeButton");
-        game.WaitUntil("the upgrades", [&] { return game.The<MenuScript>().IsOpen(); });
+        WaitForMenu();
     }
 
     void CloseUpgrades() {

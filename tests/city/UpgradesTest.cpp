@@ -22,8 +22,6 @@ protected:
         wallet.OnWalletUpdated();
     }
 
-    bool BellShows() { return game.Sees("ui/upgrade/bell"); }
-
     /// Whether the pictures, circles and bars of a row stand side by side.
     bool IsTidy(std::string_view row) {
         std::vector<Rect> parts;

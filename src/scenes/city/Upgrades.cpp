@@ -40,7 +40,7 @@ UpgradeBuildingProgress& AddStageBar(SceneObject& widget, std::string name, floa
 
 UpgradeBuildingLabel& AddPriceLabel(SceneObject& widget, Stage stage) {
     auto& label = widget.Child("Price").At({STAGE_BARS_X, STAGE_BAR_Y}).Hidden().Add<UpgradeBuildingLabel>();
-    label.amount = AddLabel(label.Object(), "Amount", {1, 0}, {.size = 0.26F, .box = {1.5F, 0}}, Palette::INK);
+    label.amount = AddLabel(label.Object(), "Amount", {1.02F, 0}, {.size = 0.26F, .box = {1.44F, 0}}, Palette::INK);
     label.coin = AddCoinIcon(label.Object(), {});
     label.coin->Object().Scaled(0.6F);
     // Platinum asks for golden buildings in place of coins.
