@@ -20,6 +20,8 @@
 #include "scenes/shared/Popups.h"
 #include "scenes/shared/Wallet.h"
 #include "scenes/startup/StartupScenes.h"
+#include "scenes/tent/TentScene.h"
+#include "scenes/workshop/WorkshopScene.h"
 
 namespace quillaby {
 
@@ -36,6 +38,8 @@ void DescribeGame() {
     DescribeWallet(resources);
     DescribeNarrators(resources);
     DescribeStartup(resources);
+    DescribeTent(resources);
+    DescribeWorkshop(resources);
 
     DescribeCity(resources);
     DescribeUpgrades(resources);

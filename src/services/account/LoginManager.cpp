@@ -39,22 +39,24 @@ void LoginManager::OnTokenRefused() {
 }
 
 void LoginManager::Login(const std::string& username, const std::string& password, HttpManager::OnSuccess onSuccess,
-                         HttpManager::OnError onError) {
+                         HttpManager::OnError onError, const Tracked* asker) {
     Login({username, password, DeviceManager::Instance().GetDeviceInfo(), true}, std::move(onSuccess),
-          std::move(onError));
+          std::move(onError), asker);
 }
 
-void LoginManager::Login(const LoginRequest& login, HttpManager::OnSuccess onSuccess, HttpManager::OnError onError) {
+void LoginManager::Login(const LoginRequest& login, HttpManager::OnSuccess onSuccess, HttpManager::OnError onError, const Tracked* asker) {
     const auto fail = [onError = std::move(onError)](const Error& error) {
         OnError(error);
         if (onError) onError(error);
     };
-    const auto succeed = [this, login, fail, onSuccess = std::move(onSuccess)](const std::string& text) {
+    const auto goBack = WhileAlive(asker ? *asker : *this, SceneChanger::GoBackOrMain);
+    const auto succeed = [this, login, fail, goBack, onSuccess = std::move(onSuccess)](const std::string& text) {
         try {
             OnSuccess(Json::FromText<AuthenticationResponse>(text), login.rememberMe);
         } catch (const JsonError& unreadable) {
             return fail(ErrorFactory::GetError(unreadable.what()));
         }
+        goBack();
         Game::Instance().GetGameData().UserData.Username = login.username;
         if (onSuccess) onSuccess(text);
     };
@@ -78,7 +80,6 @@ void LoginManager::OnSuccess(const AuthenticationResponse& response, bool persis
     } else {
         progress_->ProcessProgress(response);
     }
-    SceneChanger::GoBackOrMain();
 }
 
 void LoginManager::OnError(const Error& error) {

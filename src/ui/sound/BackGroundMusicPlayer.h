@@ -29,6 +29,7 @@ public:
 
     void Stop();
     bool IsPlaying() const { return currentlyPlaying_->IsPlaying(); }
+    bool IsPlaying(int index) const { return IsPlaying() && currentlyPlayingIndx_ == index; }
 
     void OnCreate() override;
 

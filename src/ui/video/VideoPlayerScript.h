@@ -11,6 +11,14 @@ namespace quillaby {
 /// exists.
 class VideoPlayerScript : public Component {
 public:
+    /// What the debug page last asked for. It is only noted: the film that plays is always the game's own.
+    struct Request {
+        bool isViaUrl = false;
+        std::string DebugVideoURL;
+    };
+
+    static Request& Requested() { return PerRun<Request>(); }
+
     /// When off, the city opens at once.
     bool isEnabled = true;
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "menus/frame/MenuScript.h"
+
+namespace quillaby {
+
+void AddStatisticsPage(MenuScript& menu);
+
+}  // namespace quillaby
