@@ -120,8 +120,12 @@ Slider& AddReplySpeed(SceneObject& page, float y) {
 void AddResolutions(SceneObject& page, float y) {
     SceneObject& band = AddSettingBand(page, "RESOLUTION", "screen", y);
     band.Add<ShowOnMobileOnly>();
-    AddWideButton(band, "4:3", "plain_short", {1.55F, 0}, [] { Settings::ChangeResolution("4:3"); }).Object().Scaled(0.88F);
-    AddWideButton(band, "16:9", "plain_short", {3.9F, 0}, [] { Settings::ChangeResolution("16:9"); }).Object().Scaled(0.88F);
+    AddWideButton(band, "4:3", "plain_short", {1.55F, 0}, [] { Settings::ChangeResolution("4:3"); })
+        .Object()
+        .Scaled(0.88F);
+    AddWideButton(band, "16:9", "plain_short", {3.9F, 0}, [] { Settings::ChangeResolution("16:9"); })
+        .Object()
+        .Scaled(0.88F);
     MirrorForRightToLeft(band);
 }
 

@@ -29,7 +29,9 @@ constexpr std::array<SettingsTab, 3> SETTINGS_TABS{{
 /// A button for every page, such as "ThemesTab", between two that turn to the neighbouring pages.
 void AddPageBar(MenuScript& menu, SceneObject& page, int current) {
     constexpr int COUNT = static_cast<int>(SETTINGS_TABS.size());
-    const auto turnTo = [&menu](int index) { return [&menu, index] { menu.ShowPage((index + COUNT) % COUNT, false); }; };
+    const auto turnTo = [&menu](int index) {
+        return [&menu, index] { menu.ShowPage((index + COUNT) % COUNT, false); };
+    };
     SceneObject& object = page.Child("Bar").At({0, -3.8F});
     for (int index = 0; index < COUNT; ++index) {
         const SettingsTab& tab = SETTINGS_TABS.at(index);

@@ -44,7 +44,8 @@ void LoginManager::Login(const std::string& username, const std::string& passwor
           std::move(onError), asker);
 }
 
-void LoginManager::Login(const LoginRequest& login, HttpManager::OnSuccess onSuccess, HttpManager::OnError onError, const Tracked* asker) {
+void LoginManager::Login(const LoginRequest& login, HttpManager::OnSuccess onSuccess, HttpManager::OnError onError,
+                         const Tracked* asker) {
     const auto fail = [onError = std::move(onError)](const Error& error) {
         OnError(error);
         if (onError) onError(error);

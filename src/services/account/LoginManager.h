@@ -27,7 +27,8 @@ public:
 
     /// On success the account's settings and progress take over, or are sent to it when it has none, and the scene
     /// goes back, unless the login has an `asker` and that is gone by then: the child has moved on.
-    void Login(const LoginRequest& login, HttpManager::OnSuccess onSuccess = {}, HttpManager::OnError onError = {}, const Tracked* asker = nullptr);
+    void Login(const LoginRequest& login, HttpManager::OnSuccess onSuccess = {}, HttpManager::OnError onError = {},
+               const Tracked* asker = nullptr);
     /// A login that the device remembers.
     void Login(const std::string& username, const std::string& password, HttpManager::OnSuccess onSuccess = {},
                HttpManager::OnError onError = {}, const Tracked* asker = nullptr);
