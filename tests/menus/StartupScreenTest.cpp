@@ -1,6 +1,5 @@
 #include "app/Localized.h"
 #include "runtime/render/SpriteRenderer.h"
-#include "runtime/scene/Resources.h"
 #include "support/GameTest.h"
 #include "ui/sound/BackGroundMusicPlayer.h"
 #include "ui/sound/VolumeManager.h"
@@ -11,10 +10,6 @@ namespace {
 
 class StartupScreenTest : public GameTest {
 protected:
-    StartupScreenTest() {
-        game.prepare = [] { Resources::Instance().AddScene("Main", [](SceneObject&) {}); };
-    }
-
     void ChooseAndWatchTheLogo(std::string_view code) {
         game.Launch("StartupScreen");
         game.Wait(1s);

@@ -21,6 +21,7 @@
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Stagecraft.h"
 #include "scenes/menus/Navigation.h"
+#include "scenes/narrator/Help.h"
 #include "scenes/shared/Coins.h"
 #include "ui/blink/Blinker.h"
 #include "ui/sound/Sound.h"
@@ -78,6 +79,12 @@ void AddBoardButtons(SceneObject& scene, BoardManager& board, GameMode mode) {
     hint.Add<HintButtonScript>().boardManager = board;
 }
 
+/// The walk-through names the script.
+void AddWalkThroughHelp(SceneObject& scene) {
+    AddHelpRunner(scene, "", false);
+    PinToCorner(AddHelpButton(scene, {}).Object(), Corner::BottomLeft, 1);
+}
+
 void BuildBoardScene(SceneObject& scene) {
     const GameMode mode = Game::Instance().GameMode;
     AddSceneSounds(scene, Sound::None,
@@ -87,6 +94,7 @@ void BuildBoardScene(SceneObject& scene) {
     BoardManager& board = AddBoard(scene);
     AddBoardNavigation(scene);
     AddBoardButtons(scene, board, mode);
+    if (mode == GameMode::WalkMe) AddWalkThroughHelp(scene);
     if (PlatformUtils::IsDeveloper()) AddAuthoring(scene, board);
 }
 

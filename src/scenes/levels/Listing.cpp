@@ -9,6 +9,7 @@
 #include "scenes/kit/Scroll.h"
 #include "scenes/kit/Texts.h"
 #include "scenes/levels/Lessons.h"
+#include "scenes/walkme/WalkThroughs.h"
 
 namespace quillaby {
 namespace {
@@ -53,6 +54,7 @@ ListingScript& AddListing(SceneObject& parent, const std::string& levelName, con
     listing.Number = number;
     listing.CaptionKey = LessonCaptionKey(subLevelName);
     listing.WalkMeTemplate = LessonWalkThrough(subLevelName);
+    listing.WalkMeTemplate = WalkThroughFor(subLevelName);
     listing.hoverSprite = "listing/large";
     listing.select = object.Child("Select").Picture("listing/select").InLayer(Layer::Default, -1).Hidden();
     // The champions outnumber the digits of a badge.
