@@ -1,7 +1,6 @@
 #include "scenes/levels/Lessons.h"
 
 #include "runtime/base/Text.h"
-#include "runtime/scene/Resources.h"
 
 namespace quillaby {
 namespace {
@@ -101,19 +100,6 @@ constexpr IconRow ICON_ROWS[] = {
     {"t9_tiverun", "Tiverun"},
 };
 
-struct WalkThroughRow {
-    std::string_view subLevelName;
-    const char* path;
-};
-
-constexpr WalkThroughRow WALK_THROUGH_ROWS[] = {
-    {"Rook Moves", "Prefab/WalkMe/Rook"},      {"Bishop Moves", "Prefab/WalkMe/Bishop"},
-    {"Queen Moves", "Prefab/WalkMe/Queen"},    {"King Moves", "Prefab/WalkMe/King"},
-    {"Knight Moves", "Prefab/WalkMe/Knight"},  {"Pawn Moves", "Prefab/WalkMe/Pawn"},
-    {"Board Setup", "Prefab/WalkMe/Board"},    {"Castle", "Prefab/WalkMe/Castle"},
-    {"En Passant", "Prefab/WalkMe/EnPassant"},
-};
-
 std::string PicturePath(std::string_view subLevelName) {
     return "lessons/" + Text::Replace(Text::Lower(subLevelName), " ", "-");
 }
@@ -126,14 +112,6 @@ std::string LessonCaptionKey(std::string_view subLevelName) {
 
 Sprite LessonPicture(std::string_view subLevelName) {
     return PicturePath(subLevelName);
-}
-
-Template LessonWalkThrough(std::string_view subLevelName) {
-    for (const WalkThroughRow& row : WALK_THROUGH_ROWS) {
-        if (row.subLevelName != subLevelName) continue;
-        return [&row](SceneObject& root) { Resources::Instance().GetTemplate(row.path)(root); };
-    }
-    return {};
 }
 
 std::string LessonIconKey(std::string_view subLevelName) {

@@ -12,9 +12,6 @@ namespace quillaby {
 std::string LessonCaptionKey(std::string_view subLevelName);
 Sprite LessonPicture(std::string_view subLevelName);
 
-/// Empty for a lesson that the board does not demonstrate.
-Template LessonWalkThrough(std::string_view subLevelName);
-
 /// Empty for a lesson whose picture is not in the table of icons.
 std::string LessonIconKey(std::string_view subLevelName);
 

@@ -53,7 +53,6 @@ ListingScript& AddListing(SceneObject& parent, const std::string& levelName, con
     listing.Level = levelName;
     listing.Number = number;
     listing.CaptionKey = LessonCaptionKey(subLevelName);
-    listing.WalkMeTemplate = LessonWalkThrough(subLevelName);
     listing.WalkMeTemplate = WalkThroughFor(subLevelName);
     listing.hoverSprite = "listing/large";
     listing.select = object.Child("Select").Picture("listing/select").InLayer(Layer::Default, -1).Hidden();
