@@ -55,3 +55,10 @@ build() {
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" --parallel "$JOBS" --target "${@:-all}"
 }
+
+# Builds the static site into build/web/, with the options of tools/build_site.py.
+build_site() {
+    need_packages "${WEB_PACKAGES[@]}"
+    build wasm
+    python3 tools/build_site.py build/wasm "$@"
+}

@@ -73,7 +73,9 @@ private:
 
     void AddFiles(const std::filesystem::path& directory) {
         http_.set_file_extension_and_mimetype_mapping("ogg", "audio/ogg");
-        if (!http_.set_mount_point("/", directory.string(), {{"Cache-Control", "no-cache"}})) {
+        // By the second header the page knows that its backend is here, whatever the port.
+        const httplib::Headers headers{{"Cache-Control", "no-cache"}, {"Quillaby-Backend", "development"}};
+        if (!http_.set_mount_point("/", directory.string(), headers)) {
             throw std::runtime_error(directory.string() + " is not a directory");
         }
     }

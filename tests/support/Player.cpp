@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hosts/common/Reachable.h"
 #include "hosts/desktop/painting/Painter.h"
 #include "hosts/desktop/services/OpenSslCrypto.h"
 #include "narrator/HelperScript.h"
@@ -29,20 +30,6 @@ struct RealParts {
         return parts;
     }
 };
-
-std::string PathOf(const SceneObject& object) {
-    return (object.Parent() ? PathOf(*object.Parent()) : "") + '/' + object.name;
-}
-
-/// The middle of a rectangle, and then points spread over it.
-std::vector<Vec2> PointsIn(const Rect& rect) {
-    constexpr std::array SHARES{0.5F, 0.3F, 0.7F, 0.1F, 0.9F, 0.02F, 0.98F};
-    std::vector<Vec2> points;
-    for (const float y : SHARES) {
-        for (const float x : SHARES) points.push_back(rect.min + rect.Size() * Vec2{x, y});
-    }
-    return points;
-}
 
 class Vanishing : public Component {
 public:
@@ -134,14 +121,7 @@ void Player::WaitForScene(std::string_view scene, Duration patience) {
 
 SceneObject* Player::Find(std::string_view path) {
     CurrentRun();
-    const std::string ending = fmt::format("/{}", path);
-    SceneObject* first = nullptr;
-    for (SceneObject* object : World::Instance().Top().Subtree()) {
-        if (!path.ends_with(object->name) || !PathOf(*object).ends_with(ending)) continue;
-        if (ReachablePoint(*object)) return object;
-        if (!first) first = object;
-    }
-    return first;
+    return Reachable::Find(path);
 }
 
 SceneObject& Player::Object(std::string_view path) {
@@ -157,20 +137,14 @@ bool Player::CanTap(std::string_view path) {
 
 std::optional<Vec2> Player::ReachablePoint(SceneObject& object) {
     CurrentRun();
-    const Rect view = Camera::Instance().View();
-    for (const Collider* collider : object.FindAllInChildren<Collider>()) {
-        for (const Vec2 point : PointsIn(collider->Bounds())) {
-            if (view.Contains(point) && Collider::FrontMostAt(point) == &collider->Object()) return point;
-        }
-    }
-    return std::nullopt;
+    return Reachable::PointOf(object);
 }
 
 Vec2 Player::Reach(SceneObject& object) {
     if (const auto point = ReachablePoint(object)) return *point;
     const SceneObject* cover = Collider::FrontMostAt(object.Position());
-    throw PlayerStuck(fmt::format("Cannot reach {} in \"{}\"; in its place is {}", PathOf(object), SceneName(),
-                                  cover ? PathOf(*cover) : "nothing"));
+    throw PlayerStuck(fmt::format("Cannot reach {} in \"{}\"; in its place is {}", Reachable::PathOf(object), SceneName(),
+                                  cover ? Reachable::PathOf(*cover) : "nothing"));
 }
 
 void Player::TapAt(Vec2 point) {

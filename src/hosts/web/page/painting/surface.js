@@ -1,0 +1,75 @@
+import {merged, overlap} from './boxes.js';
+
+/**
+ * The canvas, repainted only where it changes. It is given stamps, each of which covers a `box` with one of:
+ * a `raster` under a `matrix`, `tint` and `opacity`; a `video` at a `pictureNumber`; a plain `color`.
+ */
+export class Surface {
+    #pen;
+    #shown = [];
+
+    constructor(canvas) {
+        this.#pen = canvas.getContext('2d', {alpha: false});
+    }
+
+    show(stamps, width, height) {
+        const {canvas} = this.#pen;
+        if (canvas.width !== width || canvas.height !== height) {
+            Object.assign(canvas, {width, height});
+            this.#shown = [];
+        }
+        for (const box of merged(changedBoxes(this.#shown, stamps))) this.#repaint(box, stamps);
+        this.#shown = stamps;
+    }
+
+    #repaint(box, stamps) {
+        const pen = this.#pen;
+        pen.save();
+        pen.beginPath();
+        pen.rect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+        pen.clip();
+        for (const stamp of stamps) {
+            if (overlap(stamp.box, box)) this.#draw(stamp);
+        }
+        pen.restore();
+    }
+
+    #draw({box, raster, matrix = [1, 0, 0, 1, 0, 0], tint, opacity = 1, video, color}) {
+        const pen = this.#pen;
+        pen.setTransform(...matrix);
+        pen.globalAlpha = opacity;
+        if (raster) return pen.drawImage(raster.pixels(tint), 0, 0);
+        const area = [box.left, box.top, box.right - box.left, box.bottom - box.top];
+        if (video) return pen.drawImage(video, ...area);
+        pen.fillStyle = color;
+        pen.fillRect(...area);
+    }
+}
+
+/** How far ahead a stamp's twin is looked for, after others have come or gone. */
+const LOOK_AHEAD = 16;
+
+/** The boxes of the stamps that the two lists do not have in common, in the same order. */
+function changedBoxes(before, after) {
+    const boxes = [];
+    let next = 0;
+    for (const stamp of after) {
+        const end = Math.min(next + boxes.length + LOOK_AHEAD, before.length);
+        let twin = next;
+        while (twin < end && !isSame(before[twin], stamp)) ++twin;
+        if (twin === end) {
+            boxes.push(stamp.box);
+        } else {
+            while (next < twin) boxes.push(before[next++].box);
+            ++next;
+        }
+    }
+    return boxes.concat(before.slice(next).map(stamp => stamp.box));
+}
+
+function isSame(one, other) {
+    if (one.raster !== other.raster) return false;
+    if (!one.raster) return JSON.stringify(one) === JSON.stringify(other);
+    return one.tint === other.tint && one.opacity === other.opacity &&
+        one.matrix.every((value, index) => value === other.matrix[index]);
+}
