@@ -41,16 +41,31 @@ async function play() {
     const painter = new Painter(canvas, pictures);
     const keyboard = new Keyboard(document.getElementById('keyboard'));
     const store = new Store();
-    const clips = new Clips();
+    // Sound and video would only keep the child waiting for the pictures.
+    let allowMedia;
+    const mediaAllowed = new Promise(resolve => allowMedia = resolve);
+    const clips = new Clips(mediaAllowed);
     const speaker = new Speaker(clips);
-    const openFilm = path => new Film(path, speaker);
-    const game = new module.Game(
-        {ciphers, clips, configuration, keyboard, network, openFilm, painter, screen, speaker, store, texts, typography});
+    const openFilm = path => new Film(path, speaker, mediaAllowed);
+    const game = new module.Game({
+        ciphers,
+        clips,
+        configuration,
+        keyboard,
+        network,
+        openFilm,
+        painter,
+        screen,
+        speaker,
+        store,
+        texts,
+        typography
+    });
 
     screen.watchSize((width, height) => game.resize(width, height));
     const trouble = game.start(configuration.scene ?? '');
     if (trouble) return status.showFailure('broken', trouble);
-    if (configuration.inspectable) window.quillaby = {game, painter};
+    if (configuration.inspectable) window.quillaby = game;
 
     saveWhenHidden(game, store);
     await runFrames(game);
@@ -60,7 +75,7 @@ async function play() {
 
     // The rest arrives while the child chooses a language.
     await pictures.prefetch(contents.pictures);
-    clips.allowDownloads();
+    allowMedia();
     clips.prefetch(contents.effects);
 }
 

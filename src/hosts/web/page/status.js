@@ -11,6 +11,7 @@ export function showProgress(share) {
 
 export function raiseCurtain() {
     element('curtain').hidden = true;
+    performance.mark('first picture');
 }
 
 export function showWaiting(waiting) {

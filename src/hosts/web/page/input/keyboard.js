@@ -1,7 +1,11 @@
 /** Stays in the hidden field, so that an on-screen keyboard always has something to erase. */
 const PADDING = '\u200B';
 
-const SHORTCUTS = {a: 'SelectAll', c: 'Copy', x: 'Cut'};
+const SHORTCUTS = {
+    a: 'SelectAll',
+    c: 'Copy',
+    x: 'Cut'
+};
 
 /** The keys, and a hidden text field that brings up the on-screen keyboard and takes what is typed or pasted. */
 export class Keyboard {

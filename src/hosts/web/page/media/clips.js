@@ -1,12 +1,16 @@
 import {sha256} from '../services/ciphers.js';
 import {download} from '../services/download.js';
 
-/** The sound files, still encoded. None is downloaded before the pictures are in. */
+/** The sound files, still encoded. */
 export class Clips {
-    allowDownloads;
-    #allowed = new Promise(resolve => this.allowDownloads = resolve);
+    #allowed;
     #downloads = new Map();
     #checked = new Set();
+
+    /** Nothing is downloaded before the promise `allowed` resolves. */
+    constructor(allowed) {
+        this.#allowed = allowed;
+    }
 
     /** Resolves to the clip's bytes, or to null when they cannot be had. */
     get(clip, digest) {

@@ -1,5 +1,11 @@
 /** In the order of `Video::State`. */
-const State = {LOADING: 0, FAILED: 1, READY: 2, PLAYING: 3, ENDED: 4};
+const State = {
+    LOADING: 0,
+    FAILED: 1,
+    READY: 2,
+    PLAYING: 3,
+    ENDED: 4
+};
 
 /** A muted video, which any browser lets a page play, with its sound from the speaker. */
 export class Film {
@@ -10,12 +16,16 @@ export class Film {
     #voice = null;
     #closing = new AbortController();
 
-    constructor(path, speaker) {
+    /** It begins to load when the promise `allowed` resolves. */
+    constructor(path, speaker, allowed) {
         this.#speaker = speaker;
         this.#on(this.element, 'loadedmetadata', () => this.state = State.READY);
         this.#on(this.element, 'error', () => this.state = State.FAILED);
         this.#on(this.element, 'ended', () => this.state = State.ENDED);
-        Object.assign(this.element, {muted: true, playsInline: true, preload: 'auto', src: `sound/${path}.webm`});
+        Object.assign(this.element, {muted: true, playsInline: true, preload: 'auto'});
+        allowed.then(() => {
+            if (!this.#closing.signal.aborted) this.element.src = `sound/${path}.webm`;
+        });
     }
 
     aspect() {

@@ -3,7 +3,9 @@
 
 import {EM, metricsOf, setFont} from './typography.js';
 
-/** What precedes a line, in the order of `TextDirection`: nothing, a right-to-left isolate, a left-to-right override. */
+/**
+ * What precedes a line, in the order of `TextDirection`: nothing, a right-to-left isolate, a left-to-right override.
+ */
 const DIRECTION_MARKS = ['', '\u2067', '\u202D'];
 
 export function cssColor([red, green, blue, alpha]) {

@@ -34,10 +34,11 @@ export class Pictures {
         const bundle = await this.#bundle(path.split('/')[0]);
         const image = new Image();
         image.src = URL.createObjectURL(new Blob([bundle[path]], {type: 'image/svg+xml'}));
-        const isSound = await new Promise(resolve => image.onload = image.onerror = ({type}) => resolve(type === 'load'));
+        const {type} = await new Promise(resolve => image.onload = image.onerror = resolve);
         URL.revokeObjectURL(image.src);
-        if (!isSound) console.error(`The picture ${path} is missing or damaged`);
-        return isSound ? image : document.createElement('canvas');
+        if (type === 'load') return image;
+        console.error(`The picture ${path} is missing or damaged`);
+        return document.createElement('canvas');
     }
 
     #bundle(folder) {

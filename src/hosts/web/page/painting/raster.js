@@ -48,11 +48,13 @@ export class Raster {
 
     #multiply(tint) {
         const pen = this.#tinted.size < MOST_TINTS ? this.#newPen() : this.#takeOldestTint();
+        pen.globalCompositeOperation = 'copy';
+        pen.drawImage(this.#plain, 0, 0);
+        pen.globalCompositeOperation = 'multiply';
         pen.fillStyle = tint;
-        for (const [operation, source] of [['copy', this.#plain], ['multiply', null], ['destination-in', this.#plain]]) {
-            pen.globalCompositeOperation = operation;
-            source ? pen.drawImage(source, 0, 0) : pen.fillRect(0, 0, this.width, this.height);
-        }
+        pen.fillRect(0, 0, this.width, this.height);
+        pen.globalCompositeOperation = 'destination-in';
+        pen.drawImage(this.#plain, 0, 0);
         return pen.canvas;
     }
 
@@ -63,6 +65,7 @@ export class Raster {
     }
 
     #newPen() {
-        return Object.assign(document.createElement('canvas'), {width: this.width, height: this.height}).getContext('2d');
+        const canvas = Object.assign(document.createElement('canvas'), {width: this.width, height: this.height});
+        return canvas.getContext('2d');
     }
 }

@@ -1,0 +1,34 @@
+import {execFile, spawn} from 'node:child_process';
+import {once} from 'node:events';
+import {mkdtemp, rm} from 'node:fs/promises';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+import {promisify} from 'node:util';
+
+import {BIN} from './servers.mjs';
+
+/** The red, green and blue bytes that one of ImageMagick's programs makes of its input. */
+async function pixelsFrom(program, options, input) {
+    const running = promisify(execFile)(program, [...options, '-depth', '8', 'rgb:-'], {encoding: null, maxBuffer: 1e8});
+    running.child.stdin.end(input);
+    return (await running).stdout;
+}
+
+export function pixelsOfPng(png) {
+    return pixelsFrom('convert', ['png:-'], png);
+}
+
+/** Starts the desktop game on a display that it fills, and returns a function that reads its pixels. */
+export async function startDesktopGame(test, size, options) {
+    const home = await mkdtemp(path.join(tmpdir(), 'quillaby-'));
+    const server = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', `${size}x24`, '-nolisten', 'tcp', '-noreset']);
+    const display = `:${parseInt(await once(server.stdout, 'data'))}`;
+    const env = {PATH: process.env.PATH, HOME: home, DISPLAY: display, ALSOFT_DRIVERS: 'null'};
+    const game = spawn(path.join(BIN, 'quillaby'), ['--size', size, ...options], {env, stdio: 'ignore'});
+    test.after(() => {
+        game.kill('SIGKILL');
+        server.kill();
+        return rm(home, {recursive: true, maxRetries: 3});
+    });
+    return () => pixelsFrom('import', ['-silent', '-display', display, '-window', 'root']);
+}
