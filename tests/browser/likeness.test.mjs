@@ -9,28 +9,27 @@ import {Tablet, waitFor} from './support/tablet.mjs';
 /** Leaves room for two ways of smoothing edges, but not for a missing word. */
 const MOST_UNLIKE_PIXELS = 200;
 
-function countUnlikePixels(one, other) {
-    let count = 0;
-    for (let at = 0; at < one.length; at += 3) {
-        const distance = channel => Math.abs(one[at + channel] - other[at + channel]);
-        if (Math.max(distance(0), distance(1), distance(2)) > 64) ++count;
-    }
-    return count;
+const [WIDTH, HEIGHT] = [1024, 768];
+
+function isUnlike(one, other, pixel) {
+    const distance = channel => Math.abs(one[3 * pixel + channel] - other[3 * pixel + channel]);
+    return Math.max(distance(0), distance(1), distance(2)) > 64;
 }
 
 for (const scene of ['Widgets', 'StartupScreen']) {
     test(`${scene} looks as on the desktop`, async t => {
-        const readDesktop = await startDesktopGame(t, '1024x768', ['--developer', '--scene', scene]);
+        const readDesktop = await startDesktopGame(t, `${WIDTH}x${HEIGHT}`, ['--developer', '--scene', scene]);
         const tablet = await Tablet.start(t, {configuration: {developer: true, scene}});
         await tablet.open((await serveFiles(t)).address);
 
-        // Whatever moves is in step only now and then.
-        let fewest = Infinity;
-        await waitFor(() => `a likeness; at best ${fewest} pixels differed`, async () => {
+        // Whatever moves is out of step, so a pixel need only match in one pair of pictures that are alike as a whole.
+        const everyPixel = [...Array(WIDTH * HEIGHT).keys()];
+        let unlike = everyPixel;
+        await waitFor(() => `a likeness; ${unlike.length} pixels never matched`, async () => {
             const [desktop, browser] = await Promise.all([readDesktop(), tablet.page.screenshot().then(pixelsOfPng)]);
-            fewest = Math.min(fewest, countUnlikePixels(desktop, browser));
-            return fewest <= MOST_UNLIKE_PIXELS;
+            const differs = pixel => isUnlike(desktop, browser, pixel);
+            if (everyPixel.filter(differs).length < everyPixel.length / 20) unlike = unlike.filter(differs);
+            return unlike.length <= MOST_UNLIKE_PIXELS;
         });
-        t.diagnostic(`${fewest} pixels differ`);
     });
 }

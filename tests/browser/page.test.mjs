@@ -7,7 +7,10 @@ import {serveFiles} from './support/servers.mjs';
 import {Tablet, waitFor} from './support/tablet.mjs';
 
 const ENGLISH_PROMPT = 'Choose your language';
-const WIDGETS = {developer: true, scene: 'Widgets'};
+const WIDGETS = {
+    developer: true,
+    scene: 'Widgets'
+};
 
 function hide(page) {
     return page.evaluate(() => {
@@ -51,7 +54,8 @@ test('a tab that another has overtaken saves nothing, and starts anew when it is
     await other.open(`${site.address}?lang=he`);
     await hide(other.page);
     await tablet.page.waitForFunction(() => window.isOvertaken);
-    await Promise.all([tablet.page.waitForEvent('load'), tablet.page.evaluate(() => dispatchEvent(new Event('focus')))]);
+    await Promise.all(
+        [tablet.page.waitForEvent('load'), tablet.page.evaluate(() => dispatchEvent(new Event('focus')))]);
     await tablet.waitForGame();
     await tablet.waitToSee('Hebrew', showsHebrew);
 });
@@ -64,10 +68,12 @@ test('the canvas has the pixels of a dense screen, follows its turning, and stay
 
     await tablet.page.setViewportSize({width: 768, height: 1024});
     await waitFor('the upright canvas', async () => await canvasSize() === '1536x2048');
-    await tablet.page.evaluate(() => addEventListener('pointercancel', () => console.error('the browser took a touch')));
+    await tablet.page.evaluate(
+        () => addEventListener('pointercancel', () => console.error('the browser took a touch')));
     await tablet.drag({x: 400, y: 500}, {x: 380, y: 50});
     await tablet.touchscreen.send('Input.synthesizePinchGesture', {x: 400, y: 300, scaleFactor: 2});
-    assert.deepEqual(await tablet.page.evaluate(() => [scrollY, visualViewport.pageTop, visualViewport.scale]), [0, 0, 1]);
+    assert.deepEqual(
+        await tablet.page.evaluate(() => [scrollY, visualViewport.pageTop, visualViewport.scale]), [0, 0, 1]);
 
     await tablet.tap('ru');
     await tablet.waitForPicture('logo/Logo_Russian');

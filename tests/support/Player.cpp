@@ -143,8 +143,8 @@ std::optional<Vec2> Player::ReachablePoint(SceneObject& object) {
 Vec2 Player::Reach(SceneObject& object) {
     if (const auto point = ReachablePoint(object)) return *point;
     const SceneObject* cover = Collider::FrontMostAt(object.Position());
-    throw PlayerStuck(fmt::format("Cannot reach {} in \"{}\"; in its place is {}", Reachable::PathOf(object), SceneName(),
-                                  cover ? Reachable::PathOf(*cover) : "nothing"));
+    throw PlayerStuck(fmt::format("Cannot reach {} in \"{}\"; in its place is {}", Reachable::PathOf(object),
+                                  SceneName(), cover ? Reachable::PathOf(*cover) : "nothing"));
 }
 
 void Player::TapAt(Vec2 point) {

@@ -8,14 +8,15 @@ import {promisify} from 'node:util';
 import {BIN} from './servers.mjs';
 
 /** The red, green and blue bytes that one of ImageMagick's programs makes of its input. */
-async function pixelsFrom(program, options, input) {
-    const running = promisify(execFile)(program, [...options, '-depth', '8', 'rgb:-'], {encoding: null, maxBuffer: 1e8});
+async function pixelsFrom(program, options, {input, env}) {
+    const running =
+        promisify(execFile)(program, [...options, '-depth', '8', 'rgb:-'], {env, encoding: null, maxBuffer: 1e8});
     running.child.stdin.end(input);
     return (await running).stdout;
 }
 
 export function pixelsOfPng(png) {
-    return pixelsFrom('convert', ['png:-'], png);
+    return pixelsFrom('convert', ['png:-'], {input: png});
 }
 
 /** Starts the desktop game on a display that it fills, and returns a function that reads its pixels. */
@@ -30,5 +31,5 @@ export async function startDesktopGame(test, size, options) {
         server.kill();
         return rm(home, {recursive: true, maxRetries: 3});
     });
-    return () => pixelsFrom('import', ['-silent', '-display', display, '-window', 'root']);
+    return () => pixelsFrom('import', ['-silent', '-window', 'root'], {env});
 }

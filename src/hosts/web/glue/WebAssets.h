@@ -10,9 +10,7 @@ class WebAssets : public Assets {
 public:
     explicit WebAssets(const Script& page) : texts_(page["texts"]), clips_(page["clips"]) {}
 
-    std::optional<std::string> Read(std::string_view path) override {
-        return OptionalText(texts_[std::string(path)]);
-    }
+    std::optional<std::string> Read(std::string_view path) override { return OptionalText(texts_[std::string(path)]); }
 
     bool IsOnDevice(std::string_view clip) override { return clips_.call<bool>("holds", std::string(clip)); }
 

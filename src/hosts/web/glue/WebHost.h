@@ -58,9 +58,9 @@ private:
     WebPainter painter_;
     LoggingAttribution attribution_;
     LoggingNotifications notifications_;
-    Run run_{{assets_, attribution_, crypto_, device_, media_, network_, notifications_, preferences_, typography_,
-              window_},
-             RandomSeed()};
+    Run run_{
+        {assets_, attribution_, crypto_, device_, media_, network_, notifications_, preferences_, typography_, window_},
+        RandomSeed()};
 };
 
 }  // namespace quillaby
