@@ -100,12 +100,15 @@ TEST_F(WalkThroughTest, AFlipAtAnyMomentGoesOnWithTheMovesThatAreLeft) {
     }
 }
 
-TEST_F(WalkThroughTest, ItGoesOnWithNewPiecesInTheMiddleOfAMove) {
+TEST_F(WalkThroughTest, ItGoesOnBehindTheSettingsWithNewPiecesInTheMiddleOfAMove) {
     Open("Rook Moves");
+    game.Tap("Settings");
     game.WaitUntil("a move", [this] { return !played.empty(); });
+    EXPECT_FALSE(game.CanTap("WalkMePiece/Continue"));
     game.Wait(1.2s);
     ThemeManager::getInstance().ApplyPieces("Egypt1");
     game.Wait(20s);
+    game.Tap("Close");
     WatchToTheEnd();
     EXPECT_THAT(played, testing::ElementsAre("Rd4b4", "Rb4b7", "Rb7g7"));
     EXPECT_TRUE(game.CanTap("WalkMePiece/Continue") && game.Reads("Let’s play!"));
