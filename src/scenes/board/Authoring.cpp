@@ -5,11 +5,11 @@
 
 #include "board/BoardManager.h"
 #include "board/authoring/PuzzleBuilder.h"
+#include "menus/navigation/NavigationPanel.h"
 #include "runtime/base/Event.h"
 #include "runtime/controls/Toggle.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Resources.h"
-#include "runtime/scene/World.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Forms.h"
 #include "scenes/kit/Palette.h"
@@ -64,21 +64,16 @@ void AddDraftPanel(SceneObject& scene, BoardManager& board) {
     board.lookAtKing = AddPanelToggle(panel, "LookAtKing", "LOOK_AT_KING", PanelRow(3, ROWS));
 }
 
-void AddAuthoringButton(SceneObject& scene, BoardManager& board) {
-    const auto toggle = [&board] {
-        if (auto* open = World::Instance().Find<PuzzleBuilder>()) return open->Object().Destroy();
-        World::Instance().Instantiate(PuzzleBuilder::TEMPLATE).Get<PuzzleBuilder>().ChessBoard = board.Object();
-    };
-    AddRoundButton(scene, "Build", "build", {-6.1F, 3.2F}, toggle, "NEW_PUZZLE")
-        .Object()
-        .Scaled(0.9F)
-        .InLayer(Layer::Controls);
+void AddAuthoringButton(NavigationPanel& navigation) {
+    auto& button = AddRoundButton(navigation.Object(), "Build", "build", {-6.1F, 3.2F}, {}, "NEW_PUZZLE");
+    button.OnClick = [&navigation, &button] { navigation.ShowBuildPanel(button.Object()); };
+    button.Object().Scaled(0.9F).InLayer(Layer::Controls);
 }
 
 }  // namespace
 
-void AddAuthoring(SceneObject& scene, BoardManager& board) {
-    AddAuthoringButton(scene, board);
+void AddAuthoring(SceneObject& scene, BoardManager& board, NavigationPanel& navigation) {
+    AddAuthoringButton(navigation);
     AddDraftPanel(scene, board);
 }
 

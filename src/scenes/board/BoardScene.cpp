@@ -8,6 +8,7 @@
 #include "board/BoardManager.h"
 #include "board/play/HintButtonScript.h"
 #include "core/PlatformUtils.h"
+#include "menus/navigation/NavigationPanel.h"
 #include "runtime/animation/AnimationClip.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/base/Event.h"
@@ -50,11 +51,17 @@ BoardManager& AddBoard(SceneObject& scene) {
     return board;
 }
 
-void AddBoardNavigation(SceneObject& scene) {
+NavigationPanel& AddBoardNavigation(SceneObject& scene, BoardManager& board) {
     AddBackButton(scene.Child("BackToPrevious"));
     SceneObject& city = AddRoundButton(scene, "City", "city", {}, BoardManager::BackToMain, "HOME").Object();
     PinToCorner(city, Corner::TopLeft, SceneChanger::IsHistory() ? 1 : 0);
-    AddSettingsButton(scene);
+
+    auto& panel = scene.Child("NavigationPanel").Add<NavigationPanel>();
+    panel.ChessBoard = board.Object();
+    auto& settings = AddRoundButton(panel.Object(), "Settings", "settings", {}, {}, "SETTINGS");
+    settings.OnClick = [&panel, &settings] { panel.ShowSettingsPanel(settings.Object()); };
+    PinToCorner(settings.Object(), Corner::BottomLeft);
+    return panel;
 }
 
 /// The buttons that act on the board stay beside it, above and below the capture cases.
@@ -92,10 +99,10 @@ void BuildBoardScene(SceneObject& scene) {
     AddCaptureCases(scene);
     AddBalanceStrip(scene);
     BoardManager& board = AddBoard(scene);
-    AddBoardNavigation(scene);
+    NavigationPanel& navigation = AddBoardNavigation(scene, board);
     AddBoardButtons(scene, board, mode);
     if (mode == GameMode::WalkMe) AddWalkThroughHelp(scene);
-    if (PlatformUtils::IsDeveloper()) AddAuthoring(scene, board);
+    if (PlatformUtils::IsDeveloper()) AddAuthoring(scene, board, navigation);
 }
 
 }  // namespace
