@@ -37,11 +37,15 @@ TEST_F(NavigationButtonsTest, FromTheCityToAPuzzleAndBackToItsGridWithThreeBeetl
     EXPECT_TRUE(game.CanTap("WalletButton"));
 }
 
-TEST_F(NavigationButtonsTest, TheSettingsOpenAgainAndAgainInALevelAndOnTheBoard) {
-    for (const char* scene : {"05.Tactics", "BoardScene"}) {
+TEST_F(NavigationButtonsTest, EachMenuButtonOpensOneMenuAgainAndAgain) {
+    const std::pair<const char*, const char*> buttons[] = {{"SubLevelScene", "User"},
+                                                           {"SubLevelScene", "Settings"},
+                                                           {"05.Tactics", "Settings"},
+                                                           {"BoardScene", "Settings"}};
+    for (const auto& [scene, button] : buttons) {
         game.Launch(scene);
         for (int round = 0; round < 2; ++round) {
-            TapAndWait("Settings");
+            TapAndWait(button);
             EXPECT_EQ(Menus(), 1U) << scene;
             TapAndWait("Close");
             EXPECT_EQ(Menus(), 0U) << scene;

@@ -34,6 +34,7 @@ void AddNextLevelHint(SceneObject& scene) {
 
 void BuildCity(SceneObject& scene) {
     AddLandscape(scene);
+    AddSideDecorations(scene);
     // Last to first, so that the arena and the lighthouse are listening when another building's purchase raises them.
     for (auto plot = Plots().rbegin(); plot != Plots().rend(); ++plot) plot->addAction(AddBuilding(scene, *plot));
     AddNextLevelHint(scene);

@@ -92,9 +92,6 @@ void BuildPlace(SceneObject& scene, const LevelPlace& place) {
     AddSceneSounds(scene, Sound::TempleEnter, BackgroundSound::Temple);
     AddListings(scene, *LevelFactory::GetLevel(place.levelName));
     AddNextLessonHint(scene);
-
-    SceneObject& gear = AddRoundButton(scene, "Settings", "settings", {}, {}, "SETTINGS").Object();
-    PinToCorner(gear, Corner::BottomLeft).Add<GearWheel>();
 }
 
 void BuildLevelScene(SceneObject& scene, const LevelPlace& place) {
@@ -103,6 +100,7 @@ void BuildLevelScene(SceneObject& scene, const LevelPlace& place) {
         .Scaled(HEADING_SCALE)
         .Add<HideableSceneObject>();
     AddCityButton(scene, Corner::TopLeft, 0);
+    AddSettingsButton(scene);
     if (!place.script) return;
     AddHelpRunner(scene, place.script);
     PinToCorner(AddHelpButton(scene, {}).Object(), Corner::BottomRight);
@@ -123,6 +121,9 @@ void BuildSubLevelScene(SceneObject& scene) {
     plate.Add<SubScene>();
     plate.Add<HideableSceneObject>();
     PinToCorner(AddRoundButton(scene, "City", "city", {}, SubScene::BackToMain, "HOME").Object(), Corner::TopLeft);
+    AddUserButton(scene, Corner::BottomRight, 0);
+    SceneObject& gear = AddRoundButton(scene, "Settings", "settings", {}, {}, "SETTINGS").Object();
+    PinToCorner(gear, Corner::BottomLeft).Add<GearWheel>();
 }
 
 }  // namespace
