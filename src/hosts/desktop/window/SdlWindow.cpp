@@ -21,6 +21,18 @@ Vec2 Measured(SDL_Window* window, void (*ask)(SDL_Window*, int*, int*)) {
     return {static_cast<float>(std::max(size.x, 1)), static_cast<float>(std::max(size.y, 1))};
 }
 
+/// In the display's nearest mode that is large enough or, when it has none, in the desktop's.
+void TakeScreen(SDL_Window* window, int width, int height) {
+    SDL_DisplayMode wanted{};
+    wanted.w = width;
+    wanted.h = height;
+    SDL_DisplayMode nearest{};
+    const bool switched = SDL_GetClosestDisplayMode(SDL_GetWindowDisplayIndex(window), &wanted, &nearest) != nullptr &&
+                          SDL_SetWindowDisplayMode(window, &nearest) == 0 &&
+                          SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
+    if (!switched) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(FileAssets& assets, std::optional<Vec2> size) : assets_(assets) {
@@ -43,8 +55,8 @@ Vec2 SdlWindow::SuitableSize() {
 }
 
 void SdlWindow::SetResolution(int width, int height, bool fullScreen) {
-    SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (fullScreen) return;
+    SDL_SetWindowFullscreen(window_.get(), 0);
+    if (fullScreen) return TakeScreen(window_.get(), width, height);
     const SDL_Point size = Whole(Vec2{static_cast<float>(width), static_cast<float>(height)} * points_ / pixels_);
     SDL_SetWindowSize(window_.get(), size.x, size.y);
 }
