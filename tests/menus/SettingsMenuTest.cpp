@@ -1,6 +1,6 @@
 #include "app/Localized.h"
 #include "menus/GrownUp.h"
-#include "ui/sound/VolumeManager.h"
+#include "support/ChessPlayer.h"
 
 namespace quillaby {
 namespace {
@@ -28,7 +28,7 @@ protected:
         game.Turn("ThemesTab");
         for (const char* theme : {"Egypt1", "Dark", "Metal", "Archs"}) game.Tap(theme);
         game.Turn("Right");
-        game.Tap("SHOW_HINT/Text");
+        game.Tap("SHOW_HINT/Band");
         game.TapAt(game.Object("ReplySpeed").Position());
     }
 
@@ -114,6 +114,35 @@ TEST_F(SettingsMenuTest, TheScreenCanBeChosenExceptInABrowser) {
     game.Visit("Workshop");
     game.Turn("OptionsTab");
     EXPECT_FALSE(game.CanTap("16:9"));
+}
+
+TEST(SettingsOnTheBoard, ShowAtOnceLeaveTheGameAsItStandsAndSurviveARelaunch) {
+    Tested<ChessPlayer> game;
+    const auto expectTheNewLook = [&game] {
+        for (const char* picture : {"pieces/egypt/", "board/squares/dark/", "board/frame/metal", "background/archs"}) {
+            EXPECT_THAT(game.Pictures(), testing::Contains(testing::HasSubstr(picture)));
+        }
+    };
+    game.Launch("BoardScene");
+    game.Play("Pe2e4");
+    game.WaitForRest();
+    const std::string position = game.DrawnBoard();
+    for (const char* button : {"Settings", "ThemesTab", "Egypt1", "Dark", "Metal", "Archs"}) {
+        game.Tap(button);
+        game.Wait(0.7s);
+    }
+    expectTheNewLook();
+    game.Tap("Close");
+    game.Wait(1s);
+    EXPECT_EQ(game.DrawnBoard(), position);
+    game.Play("Ng1f3");
+    game.WaitForRest();
+    EXPECT_NE(game.DrawnBoard(), position);
+
+    game.Kill();
+    game.Launch("BoardScene");
+    game.WaitForRest();
+    expectTheNewLook();
 }
 
 }  // namespace

@@ -8,6 +8,18 @@
 namespace quillaby {
 namespace {
 
+/// Lights a field's frame while the field has the keyboard.
+class FocusGlow : public Component {
+public:
+    explicit FocusGlow(const std::string& frame) : normal_(frame), focused_(frame + "_selected") {}
+
+    void OnLateUpdate() override { Object().Picture(Object().Get<InputField>().IsFocused() ? focused_ : normal_); }
+
+private:
+    Sprite normal_;
+    Sprite focused_;
+};
+
 void AddEye(InputField& field, Vec2 position) {
     auto& eye = field.Object().Child("Eye").At(position).Picture("ui/eye/closed").Tappable().Add<EyeScript>();
     eye.normal = "ui/eye/closed";
@@ -31,13 +43,15 @@ KeyScript& AddKey(NumPadScript& keypad, std::string name, const std::string& pic
 }  // namespace
 
 InputField& AddField(SceneObject& parent, std::string name, Vec2 position, std::string placeholderKey, FieldKind kind) {
-    const Sprite frame = kind == FieldKind::Short ? "ui/field/short" : "ui/field/long";
+    const std::string picture = kind == FieldKind::Short ? "ui/field/short" : "ui/field/long";
+    const Sprite frame = picture;
     const float eyeRoom = kind == FieldKind::Password ? 0.65F : 0;
     const Vec2 middle{-eyeRoom / 2, 0};
     const Vec2 room{frame.Anchor("text_right").x * 2 - eyeRoom, 0};
 
     SceneObject& object = parent.Child(std::move(name), [&](SceneObject& root) {
         auto& field = root.At(position).Picture(frame).Tappable().Add<InputField>();
+        root.Add<FocusGlow>(picture);
         field.label =
             AddLabel(root, "Typed", middle, {.weight = FontWeight::Regular, .align = Align::Left, .box = room});
         field.placeholder = AddText(root, std::move(placeholderKey), middle,
@@ -106,7 +120,7 @@ NumPadScript& AddKeypad(SceneObject& parent, Vec2 position) {
 
 LinkScript& AddLink(SceneObject& parent, const std::string& key, Vec2 position, float width, std::string address) {
     SceneObject& object = parent.Child(key).At(position).Tappable({width, 0.8F});
-    AddText(object, key, {}, {.size = 0.34F, .box = {width, 0}}, Palette::TERRACOTTA);
+    AddText(object, key, {}, {.size = 0.34F, .box = {width, 0}}, Palette::LINK);
     auto& link = object.Add<LinkScript>();
     link.href = std::move(address);
     return link;

@@ -10,6 +10,8 @@ constexpr Color WHITE = Color::White();
 constexpr Color INK = Color::Hex(0x4A2A18);
 constexpr Color PAPYRUS = Color::Hex(0xFFF4D6);
 constexpr Color TERRACOTTA = Color::Hex(0xE0603C);
+constexpr Color LINK = Color::Hex(0x12807E);
+constexpr Color ERROR_TEXT = Color::Hex(0xC0301C);
 constexpr Color GOLD = Color::Hex(0xFFCB3A);
 
 /// Dims a scene behind a menu or an overlay.

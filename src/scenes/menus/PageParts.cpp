@@ -2,10 +2,10 @@
 
 #include "app/Localized.h"
 #include "scenes/kit/Buttons.h"
-#include "scenes/kit/Forms.h"
 #include "scenes/kit/Texts.h"
 #include "scenes/menus/MenuFrame.h"
 #include "ui/layout/Flippable.h"
+#include "ui/sound/SceneSounds.h"
 #include "ui/widgets/MouseEventsPropagator.h"
 
 namespace quillaby {
@@ -35,22 +35,17 @@ UIButtonScript& AddSymbolButton(SceneObject& parent, const std::string& key, std
                                 std::string_view symbol, Vec2 position, Action action) {
     constexpr float SYMBOL_ROOM = 0.6F;
     auto& button = AddWideButton(parent, key, look, position, std::move(action));
-    button.Object().GetChild("Text").At({SYMBOL_ROOM / 2, 0}).Get<Label>().style.box.x -= SYMBOL_ROOM;
+    const bool centred = look.ends_with("long");  // Only a long one can spare that room on both sides.
+    SceneObject& text = button.Object().GetChild("Text").At({centred ? 0 : SYMBOL_ROOM / 2, 0});
+    text.Get<Label>().style.box.x -= centred ? 1.5F * SYMBOL_ROOM : SYMBOL_ROOM;
     AddSymbol(button.Object(), symbol, button.normal.Anchor("symbol")).Scaled(0.75F);
     MirrorForRightToLeft(button.Object());
     return button;
 }
 
-CheckboxScript& AddOption(SceneObject& parent, const std::string& key, Vec2 position, float width) {
-    constexpr float BOX_ROOM = 0.95F;
-    SceneObject& option = parent.Child(key).At(position);
-    auto& checkbox = AddCheckbox(option, "Box", {0.4F - width / 2, 0});
-    auto& caption = AddCaption(option, key, {BOX_ROOM / 2, 0}, width - BOX_ROOM);
-    caption.Object().Tappable({width - BOX_ROOM, 0.8F}).Add<MouseEventsPropagator>().onMouseDown = [&checkbox] {
-        checkbox.innerCB->Toggle();
-    };
-    MirrorForRightToLeft(option);
-    return checkbox;
+void TickOnPress(SceneObject& area, CheckboxScript& checkbox) {
+    area.Add<ButtonSounds>().playOnMouseUp = false;
+    area.Add<MouseEventsPropagator>().onMouseDown = [&checkbox] { checkbox.innerCB->Toggle(); };
 }
 
 }  // namespace quillaby

@@ -26,7 +26,7 @@ SceneObject& AddSymbol(SceneObject& parent, std::string_view symbol, Vec2 positi
 UIButtonScript& AddSymbolButton(SceneObject& parent, const std::string& key, std::string_view look,
                                 std::string_view symbol, Vec2 position, Action action);
 
-/// A checkbox and its caption, together so wide and named after the key. A press on either ticks it.
-CheckboxScript& AddOption(SceneObject& parent, const std::string& key, Vec2 position, float width);
+/// Lets a tappable object, such as a caption, work a checkbox as well.
+void TickOnPress(SceneObject& area, CheckboxScript& checkbox);
 
 }  // namespace quillaby

@@ -14,8 +14,6 @@
 namespace quillaby {
 namespace {
 
-constexpr Color ERROR_COLOR = Color::Hex(0xC0301C);
-
 /// The button that Enter presses too. Returns the ring that turns beside it while an answer is awaited.
 SceneObject& AddSubmitButton(SceneObject& page, const std::string& key, std::string_view symbol, float y,
                              const Action& submit) {
@@ -26,6 +24,15 @@ SceneObject& AddSubmitButton(SceneObject& page, const std::string& key, std::str
     ring.Add<Animator>(AnimationClip(1).Looping().Rotate(ring, {{0, 0}, {1, -360, Ease::Linear}}));
     MirrorForRightToLeft(line);
     return ring;
+}
+
+CheckboxScript& AddRememberMe(SceneObject& page, float y) {
+    constexpr Vec2 CAPTION{4.8F, 0.8F};
+    SceneObject& line = page.Child("RememberMe").At({0, y});
+    CheckboxScript& checkbox = AddCheckbox(line, "Box", {-2.5F, 0});
+    TickOnPress(AddCaption(line, "REMEMBER_ME", {0.45F, 0}, CAPTION.x).Object().Tappable(CAPTION), checkbox);
+    MirrorForRightToLeft(line);
+    return checkbox;
 }
 
 /// The box of the gate's answer, from the keyboard or from the keypad.
@@ -46,8 +53,9 @@ void AddLoginPage(MenuScript& menu) {
     login.loginField->Changed.Subscribe(login, &LoginPageScript::OnValueChanged);
     login.passwordField = AddEntry(page, "Password", "PASSWORD", "login", 1.55F, FieldKind::Password);
     page.Add<TabNavigatorScript>().fields = {login.loginField, login.passwordField};
-    login.rememberMe = AddOption(page, "REMEMBER_ME", {0, 0.5F}, 5.8F);
-    login.error = AddText(page, "", {0, -0.3F}, {.size = 0.36F, .box = {8.4F, 0}}, ERROR_COLOR).Object().Hidden();
+    login.rememberMe = AddRememberMe(page, 0.5F);
+    login.error =
+        AddText(page, "", {0, -0.3F}, {.size = 0.36F, .box = {8.4F, 0}}, Palette::ERROR_TEXT).Object().Hidden();
     login.loading = AddSubmitButton(page, "LOGIN", "login", -1.15F, [&login] { login.DoLogin(); });
     AddTextButton(page, "FORGOT_PASSWORD", {0, -2.1F}, 5.8F, [&login] { login.ShowResetPassword(); });
 
@@ -69,7 +77,7 @@ void AddRegistrationPage(MenuScript& menu) {
     page.Add<TabNavigatorScript>().fields = {form.UsernameField, form.EmailField, form.PasswordField};
     form.loading = AddSubmitButton(page, "REGISTER", "star", -1.15F, [&form] { form.Register(); });
     form.error = AddTextBox(page, {0, -2.95F}, {8.6F, 1.9F}, 0.34F);
-    form.error->Color = ERROR_COLOR;
+    form.error->Color = Palette::ERROR_TEXT;
     form.error->Object().Hidden();
 }
 

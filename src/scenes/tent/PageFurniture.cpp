@@ -24,7 +24,7 @@ InputField& AddEntry(SceneObject& page, std::string name, std::string placeholde
 
 SceneObject& AddTextButton(SceneObject& parent, const std::string& key, Vec2 position, float width, Action action) {
     SceneObject& object = parent.Child(key).At(position).Tappable({width, 0.8F});
-    AddText(object, key, {}, {.size = 0.36F, .box = {width, 0}}, Palette::TERRACOTTA);
+    AddText(object, key, {}, {.size = 0.36F, .box = {width, 0}}, Palette::LINK);
     object.Add<ButtonSounds>();
     auto& button = object.Add<ButtonWithShadow>();
     button.onMouseOverScale = 1.04F;

@@ -8,7 +8,7 @@
 namespace quillaby {
 namespace {
 
-constexpr float ROW_PITCH = 0.79F;
+constexpr float ROW_PITCH = 0.775F;
 constexpr float HEADING_Y = 3.08F;
 
 constexpr Vec2 NAME_COLUMN{-2.85F, 0};

@@ -18,17 +18,17 @@
 namespace quillaby {
 namespace {
 
-void AddAvatar(SceneObject& parent, Vec2 position) {
-    auto& avatar = parent.Child("Avatar").At(position).Add<AvatarScript>();
-    avatar.loggedIn = "ui/avatar/logged_in";
-    avatar.loggedOut = "ui/avatar/logged_out";
+void ShowLoginState(SceneObject& picture, Sprite loggedIn, Sprite loggedOut) {
+    auto& avatar = picture.Add<AvatarScript>();
+    avatar.loggedIn = loggedIn;
+    avatar.loggedOut = loggedOut;
 }
 
 /// The avatar, and beside it the coins on a badge.
 Label& AddPortrait(SceneObject& page, float y) {
     const Sprite picture = "ui/wallet/badge";
     SceneObject& portrait = page.Child("Portrait").At({0, y});
-    AddAvatar(portrait, {-1.75F, 0});
+    ShowLoginState(portrait.Child("Avatar").At({-1.75F, 0}), "ui/avatar/logged_in", "ui/avatar/logged_out");
     SceneObject& badge = portrait.Child("Coins").At({1.3F, 0}).Picture(picture);
     badge.Child("Coin").At(picture.Anchor("coin")).Picture("ui/coin/bronze").Scaled(1.7F);
     Label& amount = AddLabel(badge, "Amount", picture.Anchor("amount"), {.size = 0.55F, .box = {1.5F, 0}});
@@ -46,22 +46,30 @@ void AddNickname(UserInfoMainPageScript& info, float y) {
     info.NickName = field;
 }
 
+void AddPrivacyButton(SceneObject& page, float y) {
+    auto& button = AddSymbolButton(page, "PRIVACY", "blue_long", "privacy", {0, y}, {});
+    auto& privacy = button.Object().Add<PrivacyButtonScript>();
+    button.OnClick = [&privacy] { privacy.ShowPrivacyPage(); };
+}
+
+void AddLoginOrLogoutButton(SceneObject& page, float y) {
+    auto& button = AddSymbolButton(page, LoginBtnScript::LOGIN_KEY, "green_long", "login", {0, y}, {});
+    SceneObject& object = button.Object();
+    object.name = "LoginOrLogout";
+    ShowLoginState(object.GetChild("Symbol"), "ui/symbol/logout", "ui/symbol/login");
+    auto& login = object.Add<LoginBtnScript>();
+    login.txt = object.GetChild("Text").Get<LocalizedRichText>();
+    button.OnClick = [&login] { login.PerformOperation(); };
+}
+
 void AddAccountMainPage(MenuScript& menu) {
     SceneObject& page = AddGardenPage(menu, MenuScript::MAIN_PAGE_INDX, "UserInfo", "ACCOUNT");
     auto& info = page.Add<UserInfoMainPageScript>();
     info.coinsAmount = AddPortrait(page, 2.35F);
     AddNickname(info, 0.7F);
     AddSymbolButton(page, "STATISTICS", "blue_long", "statistics", {0, -0.6F}, [&menu] { menu.ShowStatisticsPage(); });
-
-    auto& privacyButton = AddSymbolButton(page, "PRIVACY", "blue_long", "privacy", {0, -1.7F}, {});
-    auto& privacy = privacyButton.Object().Add<PrivacyButtonScript>();
-    privacyButton.OnClick = [&privacy] { privacy.ShowPrivacyPage(); };
-
-    auto& loginButton = AddSymbolButton(page, LoginBtnScript::LOGIN_KEY, "green_long", "login", {0, -2.8F}, {});
-    auto& login = loginButton.Object().Add<LoginBtnScript>();
-    loginButton.Object().name = "LoginOrLogout";
-    loginButton.OnClick = [&login] { login.PerformOperation(); };
-    login.txt = loginButton.Object().GetChild("Text").Get<LocalizedRichText>();
+    AddPrivacyButton(page, -1.7F);
+    AddLoginOrLogoutButton(page, -2.8F);
     AddTextButton(page, "LOGIN_TO_SAVE", {0, -3.8F}, 8, [&menu] { menu.ShowLoginPage(); }).Add<LoginButtonScript>();
 }
 

@@ -104,7 +104,7 @@ void AddThemePanel(SceneObject& panels, const std::string& key, Vec2 position, c
 /// A band across the page with a symbol and a caption, for a control on its far half.
 SceneObject& AddSettingBand(SceneObject& page, const std::string& key, std::string_view symbol, float y) {
     SceneObject& band = page.Child(key).At({0, y});
-    band.Child("Band").Picture("ui/menu/row").Scaled({0.95F, 1.4F});
+    band.Child("Band").Picture("ui/menu/row").Scaled({0.95F, 1.25F});
     AddSymbol(band, symbol, {-4.6F, 0});
     AddCaption(band, key, {-1.95F, 0}, 4.2F);
     return band;
@@ -117,15 +117,25 @@ Slider& AddReplySpeed(SceneObject& page, float y) {
     return slider;
 }
 
+/// A press anywhere on the band ticks its box.
+CheckboxScript& AddPlayOption(SceneObject& page, const std::string& key, std::string_view symbol, float y) {
+    SceneObject& band = AddSettingBand(page, key, symbol, y);
+    CheckboxScript& checkbox = AddCheckbox(band, "Box", {4.6F, 0});
+    TickOnPress(band.GetChild("Band").Tappable(), checkbox);
+    MirrorForRightToLeft(band);
+    return checkbox;
+}
+
 void AddResolutions(SceneObject& page, float y) {
     SceneObject& band = AddSettingBand(page, "RESOLUTION", "screen", y);
     band.Add<ShowOnMobileOnly>();
-    AddWideButton(band, "4:3", "plain_short", {1.55F, 0}, [] { Settings::ChangeResolution("4:3"); })
-        .Object()
-        .Scaled(0.88F);
-    AddWideButton(band, "16:9", "plain_short", {3.9F, 0}, [] { Settings::ChangeResolution("16:9"); })
-        .Object()
-        .Scaled(0.88F);
+    const auto addChoice = [&band](const char* shape, float x) {
+        auto& button =
+            AddWideButton(band, shape, "plain_short", {x, 0}, [shape] { Settings::ChangeResolution(shape); });
+        button.Object().Scaled(0.85F);
+    };
+    addChoice("4:3", 1.7F);
+    addChoice("16:9", 3.95F);
     MirrorForRightToLeft(band);
 }
 
@@ -164,15 +174,14 @@ void FillThemePage(SceneObject& page) {
 }
 
 void FillOptionsPage(SceneObject& page, Settings& settings) {
-    constexpr float OPTION_WIDTH = 10;
-    settings.replySpeedSlider = AddReplySpeed(page, 2.8F);
+    settings.replySpeedSlider = AddReplySpeed(page, 2.9F);
     auto& options = page.Add<AdvancedSettingsScript>();
-    options.showUnsolved = AddOption(page, "SHOW_NEXT_UNSOLVED", {0, 1.65F}, OPTION_WIDTH);
-    options.showFeedback = AddOption(page, "SHOW_SUCCESS_DIALOG", {0, 0.75F}, OPTION_WIDTH);
-    options.autoShowHint = AddOption(page, "SHOW_HINT", {0, -0.15F}, OPTION_WIDTH);
+    options.showUnsolved = AddPlayOption(page, "SHOW_NEXT_UNSOLVED", "skip", 1.85F);
+    options.showFeedback = AddPlayOption(page, "SHOW_SUCCESS_DIALOG", "star", 0.8F);
+    options.autoShowHint = AddPlayOption(page, "SHOW_HINT", "hint", -0.25F);
     AddResolutions(page, -1.3F);
 
-    SceneObject& undo = page.Child("Undo").At({0, -2.55F}).Scaled(0.88F);
+    SceneObject& undo = page.Child("Undo").At({0, -2.47F}).Scaled(0.88F);
     AddSymbolButton(undo, "RELOAD_SETTINGS", "blue_long", "reload", {-3.05F, 0}, Settings::LoadGameData);
     AddSymbolButton(undo, "RESET_SETTINGS", "red_long", "reset", {3.05F, 0}, Settings::ClearSettings);
     MirrorForRightToLeft(undo);
