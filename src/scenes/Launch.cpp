@@ -15,6 +15,8 @@
 #include "scenes/levels/LevelScenes.h"
 #include "scenes/menus/PuzzleMenu.h"
 #include "scenes/narrator/Overlay.h"
+#include "scenes/scales/PrototypeScene.h"
+#include "scenes/scales/ScalesScene.h"
 #include "scenes/shared/Catalogues.h"
 #include "scenes/shared/Coins.h"
 #include "scenes/shared/Popups.h"
@@ -36,6 +38,7 @@ void DescribeGame() {
     DescribePuzzleMenu(resources);
     DescribeLevelScenes(resources);
     DescribeWallet(resources);
+    DescribeScalesScene(resources);
     DescribeNarrators(resources);
     DescribeStartup(resources);
     DescribeTent(resources);
@@ -47,6 +50,7 @@ void DescribeGame() {
         DescribeDeveloperScene(resources);
         DescribeNarratorsScene(resources);
         DescribeWidgetsScene(resources);
+        DescribeScalesPrototype(resources);
     }
 
     WireFolders();

@@ -9,6 +9,8 @@ Back to front:
   `slot1` to `slot5` (in front) and `slot6` to `slot9` (behind, higher). The total's digits go on `tens` and `units`.
 - `scales/beam` turns about its pivot at the fulcrum, and its needle with it.
 
+`scales/tray` is the bare bowl of a pan, for the prototype.
+
 `scales/digit/<0 to 9>` and the frames of a spinning digit, `scales/digit/spin<0 to 3>`, are white, to be tinted.
 """
 
@@ -26,7 +28,7 @@ _HEIGHT = 500
 _CHAIN_LENGTH = 284
 _LAMP = (0, 232)
 _FRONT_SLOTS = [(x, 0) for x in (0, -80, 80, -160, 160)]
-_BACK_SLOTS = [(x, -66) for x in (-40, 40, -120, 120)]
+_BACK_SLOTS = [(x, -84) for x in (-40, 40, -120, 120)]
 _DIGIT_BOX = centred(40, 52)
 
 
@@ -85,17 +87,20 @@ def _chains():
     return both_sides(links) + spreader + tube(circle(0, 16, 12), GOLD, 4, 2.4, _EDGE)
 
 
-def _pan():
-    drape = fill(zigzag(-168, -30, 336, 22, 28), "#F08A5C") + fill(rect(-170, -70, 340, 14), GOLD)
-    step = shaded(rect(-168, -68, 336, 72, 10), TERRACOTTA, (8, 0), 3, drape, ink=_EDGE)
+def _bowl():
     petals = "".join(
         shape(f"M{x - 17} 12Q{x - 14} 34 {x * 0.94} 44Q{x + 14} 34 {x + 17} 12Z", INLAYS[abs(x) // 36 % 3], 1.6, _EDGE)
         for x in range(-180, 181, 36)
     )
     bowl = metal(symmetric("M0 6L208 6C196 52 110 70 0 70"), outline=3.6, depth=8, inside=petals)
-    rim = metal(rect(-218, -5, 436, 19, 9), outline=3.6, depth=3)
+    return bowl + metal(rect(-218, -5, 436, 19, 9), outline=3.6, depth=3)
+
+
+def _pan():
+    drape = fill(zigzag(-168, -30, 336, 22, 28), "#F08A5C") + fill(rect(-170, -88, 340, 14), GOLD)
+    step = shaded(rect(-168, -86, 336, 90, 10), TERRACOTTA, (8, 0), 3, drape, ink=_EDGE)
     windows = "".join(hollow(rect(x, 31, 42, 54, 9), "#24386A", 2) for x in (-44, 2))
-    return step + bowl + rim + metal(rect(-54, 22, 108, 72, 16), outline=3.4, depth=3) + windows
+    return step + _bowl() + metal(rect(-54, 22, 108, 72, 16), outline=3.4, depth=3) + windows
 
 
 def _digit(sign, y=0):
@@ -118,7 +123,8 @@ def sprites():
     yield Sprite("scales/beam", _beam(), (-452, -44, 904, 188), {"left": (-_ARM, 0), "right": (_ARM, 0)})
     yield Sprite("scales/chains", _chains(), (-218, -4, 436, _CHAIN_LENGTH + 12), {"pan": (0, _CHAIN_LENGTH)})
     slots = {f"slot{number}": point for number, point in enumerate(_FRONT_SLOTS + _BACK_SLOTS, 1)}
-    yield Sprite("scales/pan", _pan(), (-222, -72, 444, 170), slots | {"tens": (-23, 58), "units": (23, 58)})
+    yield Sprite("scales/pan", _pan(), (-222, -90, 444, 188), slots | {"tens": (-23, 58), "units": (23, 58)})
+    yield Sprite("scales/tray", _bowl(), (-222, -9, 444, 84))
     twinkles = sparkle(-46, -40, 16) + sparkle(52, 30, 12)
     yield Sprite("scales/success", glow(0, 0, 110, "#E8FFB0") + _lamp(GO, WHITE) + twinkles, centred(220))
     yield from _digit_sprites()

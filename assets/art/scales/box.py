@@ -2,6 +2,7 @@
 
 - `scales/box` belongs at (0, -3.1), in front of the counter. `scales/box_inside` shares its pivot; its bounds are the
   box's inside, and its anchors `q`, `r`, `b`, `n` and `p` are the middles of the five compartments, 1.1 by 1.3 each.
+- `scales/box_selection` lights up one compartment, behind its piece.
 - `scales/box_lid` is a blind that covers the pieces. Its pivot is its top edge, on the box's `lid` anchor, and it rolls
   up by shrinking in height. `scales/box_roll` stays on the same anchor, in front.
 - `scales/button` goes on the box's `button` anchor. `scales/button_open` and `scales/button_close` lie over it while
@@ -13,8 +14,8 @@ from interface.buttons import BUTTON_BOX, round_button
 from interface.materials import drop_shadow, gem, hollow, inlay_band, metal, plaque
 from interface.symbols import SYMBOLS
 from kit.draw import both_sides, fill, line, place, shaded, shape
-from kit.motifs import winged_sun
-from kit.palette import DUNE, GOLD, LAPIS, PAPYRUS, TERRACOTTA, TURQUOISE, WOOD, WOOD_DARK
+from kit.motifs import glow, sparkle, winged_sun
+from kit.palette import DUNE, GOLD, LAPIS, PAPYRUS, TERRACOTTA, TURQUOISE, WHITE, WOOD, WOOD_DARK
 from kit.paths import centred_rect, circle, rect, zigzag
 from kit.sprite import UNIT, Sprite, centred
 
@@ -30,11 +31,17 @@ def _box():
     return drop_shadow(body, 8) + shaded(body, WOOD, 6, 4, shine=4, gloss=0.2) + corners
 
 
+def _niche(x):
+    return f"M{x - 56} 70V-36Q{x - 56} -68 {x} -68T{x + 56} -36V70Z"
+
+
+def _selection():
+    twinkles = sparkle(-38, -36, 12) + sparkle(40, -16, 9)
+    return shape(_niche(0), "#FFD84A", 6, TERRACOTTA) + glow(0, 6, 54, WHITE) + twinkles
+
+
 def _inside():
-    niches = "".join(
-        hollow(f"M{x - 56} 70V-36Q{x - 56} -68 {x} -68T{x + 56} -36V70Z", "#CBEFE2", 2, ink=WOOD_DARK)
-        for x, _ in _COMPARTMENTS.values()
-    )
+    niches = "".join(hollow(_niche(x), "#CBEFE2", 2, ink=WOOD_DARK) for x, _ in _COMPARTMENTS.values())
     return shape(centred_rect(_WIDTH - 3, _HEIGHT - 3, 6), GOLD, 3) + niches
 
 
@@ -69,6 +76,7 @@ def sprites():
     anchors = {"lid": (0, -_HEIGHT / 2), "button": (_WIDTH / 2 + 100, 10)}
     yield Sprite("scales/box", _box(), centred(_WIDTH + 68, _HEIGHT + 60), anchors)
     yield Sprite("scales/box_inside", _inside(), centred(_WIDTH, _HEIGHT), _COMPARTMENTS)
+    yield Sprite("scales/box_selection", _selection(), centred(124, _HEIGHT))
     yield Sprite("scales/box_lid", _lid(), (-_WIDTH / 2 - 2, 0, _WIDTH + 4, _HEIGHT + 2))
     yield Sprite("scales/box_roll", _roll(), centred(_WIDTH + 14, 32))
     yield from _button_sprites()

@@ -13,6 +13,7 @@
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/Stagecraft.h"
 #include "scenes/menus/Navigation.h"
+#include "scenes/scales/PrototypeScene.h"
 #include "ui/tooltips/TooltipScript.h"
 #include "ui/widgets/MouseEventsPropagator.h"
 #include "ui/widgets/XText.h"
@@ -77,6 +78,7 @@ void AddBenchButtons(SceneObject& scene) {
     addButton("Migrate", "reload", {}).Add<PlaygroundBtn>();
     addButton("Widgets", "options", [] { SceneChanger::LoadScene("Widgets"); });
     addButton("Narrators", "user", [] { SceneChanger::LoadScene("Narrators"); });
+    addButton("Prototype", "chest", [] { SceneChanger::LoadScene(SCALES_PROTOTYPE_SCENE); });
 }
 
 void BuildDeveloperScene(SceneObject& scene) {
