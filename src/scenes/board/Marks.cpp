@@ -28,13 +28,9 @@ void BuildArrow(SceneObject& root) {
     arrow.head->shpitz = arrow.head->Object().Child("Tip").Picture("board/arrow/head");
 }
 
-/// The hand comes in from the side that faces the middle of the board, so it never leaves the screen.
 void BuildHintMarker(SceneObject& root) {
-    const bool fromAbove = root.Position().y < -3;
     root.Add<HintPointScript>();
-    AddPointingHand(root, {0.1F, fromAbove ? 0.25F : -0.25F})
-        .Rotated(fromAbove ? 160 : 20)
-        .InLayer(Layer::Menu, MARKS_ORDER);
+    AddPointingHand(root, {0.14F, -0.12F}).Rotated(28).Scaled(0.8F).InLayer(Layer::Menu, MARKS_ORDER + 1);
 }
 
 void BuildCheckMark(SceneObject& root) {
