@@ -111,14 +111,22 @@ public:
 
     void MovePiece(Piece& piece, Square& to, Action completion) { mover.MovePiece(piece, to, std::move(completion)); }
     void ShowThreats(Action completion) { Start(threats.ShowCheckOrMate(std::move(completion))); }
+    /// White's palette, with nothing hanging on the choice.
+    void ShowPromotion() {
+        pieceManager->ShowPromotionPalette(ChessEngine::Color::White, [](const auto&) {});
+    }
     /// Does what the mode wants done after the child's move.
     void Reply(const std::string& move);
+    /// Returns to the last good position of the puzzle.
+    void TakeBack() { puzzlePlayer->TakeBack(*this); }
 
     /// It is the child's turn, and nothing is moving, turning, being chosen or being announced.
     bool IsWaitingForMove() const;
     Square& GetSquare(std::string_view name) const { return squareManager->GetSquare(name); }
     Square& GetSquare(Vec2 position) const { return squareManager->GetSquare(position); }
     Ref<Piece> GetPiece(std::string_view name) const { return GetSquare(name).Piece; }
+    static Vec2 GetSquareCenter(int x, int y) { return SquareManager::GetSquareCenter(x, y); }
+    SquareManager& GetSquareManager() const { return *squareManager; }
     PuzzlePlayer* GetPuzzlePlayer() const { return puzzlePlayer.Get(); }
     std::vector<SceneObject*> GetActivePieces(ChessEngine::Color color) const;
     /// None while it is the other side's turn.

@@ -1,11 +1,10 @@
+#include <random>
 #include <string>
 #include <utility>
 
 #include <gmock/gmock.h>
 
 #include "app/Game.h"
-#include <random>
-
 #include "board/BoardSceneTest.h"
 #include "chess/Board.h"
 #include "chess/Color.h"

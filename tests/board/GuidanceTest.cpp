@@ -44,8 +44,7 @@ TEST_F(GuidanceTest, ThreePressesPointAtThePieceAndTheFourthShowsTheMove) {
     game.Tap("HintButton");
     EXPECT_EQ(PointedAt(), "");
     game.WaitForRest();
-    game.Tap("HintButton");
-    EXPECT_THAT(Arrows(), testing::ElementsAre("c7a8"));
+    EXPECT_THAT(Arrows(), testing::ElementsAre("c7a8")) << "asked for during the reply";
 }
 
 TEST_F(GuidanceTest, AfterTwoWrongTriesTheFirstPressShowsTheMove) {
@@ -53,8 +52,11 @@ TEST_F(GuidanceTest, AfterTwoWrongTriesTheFirstPressShowsTheMove) {
     game.Play("Nd5b4");
     game.Tap("HintButton");
     EXPECT_EQ(PointedAt(), "") << "while the failure is shown";
+    game.WaitForRest();
+    EXPECT_EQ(PointedAt(), "d5");
     game.Play("Nd5b4");
     game.WaitForRest();
+    EXPECT_NE(game.Find("Buttons/Hint/Pointer"), nullptr) << "a hand offers the button";
     game.Tap("HintButton");
     EXPECT_THAT(Arrows(), testing::ElementsAre("d5c7"));
 }

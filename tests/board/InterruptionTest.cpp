@@ -1,10 +1,9 @@
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
-
-#include <random>
 
 #include "board/BoardSceneTest.h"
 #include "board/captures/PieceCase.h"

@@ -27,7 +27,7 @@ void PieceCalculatorScript::OnStart() {
 
 void PieceCalculatorScript::Accept(Sender, std::string_view key, Arguments args) {
     if (key == EventManager::PIECE_BALANCE_CHANGED) Add(std::get<float>(args.at(0)));
-    if (key == EventManager::BOARD_POSITION_SET) Reset();
+    if (key == EventManager::BOARD_POSITION_SET) OnPositionSet();
 }
 
 void PieceCalculatorScript::CreateObject(float weight) {

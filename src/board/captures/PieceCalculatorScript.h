@@ -20,6 +20,7 @@ public:
     Ref<CalculatorItem> total;
 
     void Reset();
+    void OnPositionSet() { Reset(); }
     void Add(float weight);
 
     void OnStart() override;

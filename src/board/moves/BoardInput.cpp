@@ -71,6 +71,7 @@ void BoardInput::Drop(Piece& piece, Square& target) {
     if (IsBoardSetup()) return Arrange(piece, target);
     if (!IsCanMove(piece, target)) return manager_.placer.PutBack(piece);
     selectedPiece_ = nullptr;
+    manager_.squareManager->UnhighlightAll();
     manager_.MakeMove(piece.ToString() + piece.Square->Name + target.Name, true, {});
 }
 

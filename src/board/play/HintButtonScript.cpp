@@ -14,17 +14,23 @@
 namespace quillaby {
 
 void HintButtonScript::ShowHint(bool incrementCount) {
-    // Until the board waits for a move again, the player stands on a move that is no longer the next one.
-    const PuzzlePlayer* player = boardManager ? boardManager->GetPuzzlePlayer() : nullptr;
-    if (player && boardManager->IsWaitingForMove()) {
-        const Puzzle& puzzle = player->GetPuzzle();
-        if (const Move* move = GetNextPlayerMove(*player)) {
-            move->ShowHint(*boardManager, GetHintType(&puzzle));
-        } else if (puzzle.PuzzleType() == PuzzleType::BoardSetup) {
-            puzzle.ShowHint(*boardManager);
-        }
+    askedHint_.Stop();
+    if (boardManager && boardManager->puzzlePlayer && !isSolved_) {
+        askedHint_ = Start(ShowWhenAtRest(GetHintType(&boardManager->puzzlePlayer->GetPuzzle())));
     }
     if (incrementCount) ++HintPresses;
+}
+
+// Until the board waits for a move again, the player stands on a move that is no longer the next one.
+Routine HintButtonScript::ShowWhenAtRest(HintType type) {
+    while (!boardManager->IsWaitingForMove()) co_await NextFrame{};
+    const PuzzlePlayer* player = boardManager->GetPuzzlePlayer();
+    if (!player) co_return;
+    if (const Move* move = GetNextPlayerMove(*player)) {
+        move->ShowHint(*boardManager, type);
+    } else if (player->GetPuzzle().PuzzleType() == PuzzleType::BoardSetup) {
+        player->GetPuzzle().ShowHint(*boardManager);
+    }
 }
 
 HintType HintButtonScript::GetHintType(const Puzzle* puzzle) const {
@@ -65,8 +71,13 @@ void HintButtonScript::OnCreate() {
 }
 
 void HintButtonScript::Accept(Sender, std::string_view key, Arguments args) {
-    if (key == EventManager::SOLUTION_ATTEMPT && std::get<bool>(args.at(0))) StopBlinking();
+    if (key == EventManager::SOLUTION_ATTEMPT && std::get<bool>(args.at(0))) {
+        isSolved_ = true;
+        askedHint_.Stop();
+        StopBlinking();
+    }
     if (key == EventManager::BOARD_POSITION_SET) {
+        isSolved_ = false;
         StartDelayedHint();
         HintPresses = 0;
     }

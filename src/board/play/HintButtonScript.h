@@ -24,6 +24,7 @@ public:
     /// Since the position was set.
     int HintPresses = 0;
 
+    /// A hint that is asked for while the board is busy comes when it is the child's turn again.
     void ShowHint(bool incrementCount = true);
     HintType GetHintType(const Puzzle* puzzle) const;
     static const Move* GetNextPlayerMove(const PuzzlePlayer& player);
@@ -41,9 +42,12 @@ public:
 private:
     static constexpr int SHOW_SOLUTION_THRESHOLD = 3;
 
+    Routine ShowWhenAtRest(HintType type);
     Routine ShowHintOnIdle();
 
+    RoutineHandle askedHint_;
     RoutineHandle showHintOnIdleRoutine_;
+    bool isSolved_ = false;
 };
 
 }  // namespace quillaby

@@ -22,7 +22,7 @@ void Judge::CheckMove(const std::string& move) {
     hasDecided_ = result != MoveResult::Correct;
     switch (result) {
         case MoveResult::Correct: return player.Reply(manager_, manager_.board, true, {});
-        case MoveResult::Wrong: return ShowFailure([this] { TakeBack(); });
+        case MoveResult::Wrong: return ShowFailure([this] { manager_.TakeBack(); });
         case MoveResult::WrongContinued: return Refute();
         case MoveResult::PuzzleSolved: return ShowSuccess();
     }
@@ -72,10 +72,6 @@ void Judge::ShowSuccess() {
 void Judge::ShowFailure(Action completion) {
     manager_.Start(ShowResult(FeedbackSettings::of(false, std::move(completion), RESULT_TIME,
                                                    {Sound::Failure1, Sound::Failure2, Sound::Failure3})));
-}
-
-void Judge::TakeBack() {
-    manager_.puzzlePlayer->TakeBack(manager_);
 }
 
 }  // namespace quillaby

@@ -34,7 +34,6 @@ private:
     void Refute();
     void ShowSuccess();
     void ShowFailure(Action completion);
-    void TakeBack();
 
     BoardManager& manager_;
     bool hasDecided_ = false;

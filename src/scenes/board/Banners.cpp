@@ -18,6 +18,11 @@ namespace quillaby {
 namespace {
 
 constexpr const char* SCROLL = "board/banner/instruction";
+/// At this size and height even its rollers stay clear of the squares.
+constexpr float SCROLL_SCALE = 0.8F;
+constexpr Vec2 SCROLL_SHOWN{0, 4.53F};
+constexpr Vec2 SCROLL_HIDDEN{0, 5.7F};
+
 constexpr const char* RIBBON = "board/banner/success";
 
 /// Other words each time that it is shown.
@@ -37,8 +42,8 @@ void AddInstructionLines(PuzzleInstructionScript& banner) {
     SceneObject& group = banner.container->Child("Instructions");
     SceneObject& king = group.Child("Side").At(scroll.Anchor("icon") + Vec2{0.1F, 0}).Scaled(0.85F);
     banner.instructions = group;
-    banner.SideToMove = AddText(group, "", {}, {.size = 0.32F, .box = {6.4F, 0}}, Palette::TERRACOTTA);
-    banner.Instructions = AddText(group, "", {}, {.size = 0.44F, .box = {6.4F, 0}});
+    banner.SideToMove = AddText(group, "", {}, {.size = 0.35F, .box = {6.4F, 0}}, Palette::TERRACOTTA);
+    banner.Instructions = AddText(group, "", {}, {.size = 0.48F, .box = {6.4F, 0}});
 
     banner.LinesChanged.Subscribe(banner, [&banner, &king, scroll](ChessEngine::Color side) {
         SceneObject& first = banner.SideToMove->Object();
@@ -69,11 +74,11 @@ SceneObject& AddRibbon(SceneObject& parent, std::string name) {
 
 void AddResultPanel(SceneObject& dialog, bool success) {
     constexpr TextStyle STYLE{.size = 0.5F, .box = {7, 0}};
-    SceneObject& scroll = dialog.Child("Panel").Picture(SCROLL).Scaled(0.9F).InLayer(Layer::PuzzleInstructions);
+    SceneObject& scroll = dialog.Child("Panel").Picture(SCROLL).Scaled(SCROLL_SCALE).InLayer(Layer::PuzzleInstructions);
     auto& panel = scroll.Add<PuzzleFeedbackScript>();
     panel.IsSuccess = success;
-    panel.initial = {0, 5.7F};
-    panel.target = {0, 4.51F};
+    panel.initial = SCROLL_HIDDEN;
+    panel.target = SCROLL_SHOWN;
     panel.animationTime = 0.5F;
     panel.succesText = AddVerdict(scroll, true, {}, STYLE);
     panel.failureText = AddVerdict(scroll, false, {}, STYLE);
@@ -84,15 +89,15 @@ void AddResultPanel(SceneObject& dialog, bool success) {
 PuzzleInstructionScript& AddInstructionBanner(SceneObject& scene) {
     SceneObject& root = scene.Child("InstructionBanner").InLayer(Layer::PuzzleInstructions);
     auto& banner = root.Add<PuzzleInstructionScript>();
-    banner.OpenStatePosition = {0, 4.51F};
-    banner.offset = {0, 1.19F};
+    banner.OpenStatePosition = SCROLL_SHOWN;
+    banner.offset = SCROLL_HIDDEN - SCROLL_SHOWN;
 
     const auto bind = [&banner](SceneObject& object) -> SceneObject& {
         object.Add<MouseEventsPropagator>().onMouseUp = [&banner] { banner.OnClick(); };
         return object;
     };
     banner.button = bind(root.Child("Tab").At({0, 5}).Picture("board/banner/tab").Tappable().Hidden());
-    banner.container = bind(root.Child("Scroll").Picture(SCROLL).Scaled(0.9F).Tappable({8.5F, 1.08F}).Hidden());
+    banner.container = bind(root.Child("Scroll").Picture(SCROLL).Scaled(SCROLL_SCALE).Tappable({8.5F, 1.3F}).Hidden());
     AddInstructionLines(banner);
     banner.feedback = AddBannerFeedback(*banner.container);
     return banner;

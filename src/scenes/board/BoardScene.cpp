@@ -7,6 +7,7 @@
 #include "app/SceneChanger.h"
 #include "board/BoardManager.h"
 #include "board/play/HintButtonScript.h"
+#include "core/EventManager.h"
 #include "core/PlatformUtils.h"
 #include "menus/navigation/NavigationPanel.h"
 #include "runtime/animation/AnimationClip.h"
@@ -84,6 +85,7 @@ void AddBoardButtons(SceneObject& scene, BoardManager& board, GameMode mode) {
     SceneObject& hint = AddRoundButton(buttons, "HintButton", "hint", {5.4F, -3.5F}, {}, "HINT").Object().Scaled(1.3F);
     hint.Add<Blinker>();
     hint.Add<HintButtonScript>().boardManager = board;
+    AddHintPointer(buttons, EventManager::SECOND_FAILURE, hint.localPosition + Vec2{0, 0.6F}).Rotated(180);
 }
 
 /// The walk-through names the script.

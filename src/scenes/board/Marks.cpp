@@ -34,7 +34,7 @@ void BuildHintMarker(SceneObject& root) {
 }
 
 void BuildCheckMark(SceneObject& root) {
-    SceneObject& ring = root.Child("Ring").Picture("board/mark/check").InLayer(Layer::Effects);
+    SceneObject& ring = root.Child("Ring").Picture("board/mark/check").InLayer(Layer::Menu, MARKS_ORDER - 1);
     root.Add<Animator>(AnimationClip(0.5F).Looping().Fade(ring, {{0, 1}, {0.25F, 0.55F}, {0.5F, 1}}));
 }
 
