@@ -38,7 +38,7 @@ const Document& ListIn(const Document& object, const char* key) {
 }
 
 std::string TextIn(const Document& object, const char* key) {
-    Demand(object.contains(key) && object.at(key).is_string() && object.at(key) != "",
+    Demand(object.contains(key) && object.at(key).is_string() && !object.at(key).get_ref<const std::string&>().empty(),
            std::string(key) + " should be a text that is not empty");
     return object.at(key);
 }

@@ -56,6 +56,7 @@ void HelperManager::Add(HelperManagerItem item) {
 
 std::vector<Narration::Key> HelperManager::GetKeys(const std::vector<std::string>& texts) {
     std::vector<Narration::Key> keys;
+    keys.reserve(texts.size());
     for (const std::string& text : texts) keys.push_back(Narration::Key::Of(text, keys.empty()));
     return keys;
 }

@@ -94,7 +94,7 @@ private:
         Ref<SceneObject> highlight;
     };
 
-    Tile& TileAt(int x, int y) { return tiles_.at(static_cast<std::size_t>(x * 8 + y)); }
+    Tile& TileAt(int x, int y) { return tiles_.at((static_cast<std::size_t>(x) * 8) + static_cast<std::size_t>(y)); }
     Tile MakeTile(int x, int y);
     Routine DoFlash(int x, int y, int times);
     void OnArrowBegin(const SquareSelectedEvent& e);

@@ -25,7 +25,9 @@ void BuildGesturePanel(SceneObject& root) {
                                                {"BACK", &TesterScript::Back}}};
     auto& tester = root.InLayer(Layer::Narrator, 10).Add<TesterScript>();
     for (int index = 0; const Gesture& gesture : GESTURES) {
-        const Vec2 position{2.7F * static_cast<float>(index % 3 - 1), 4.2F - 1.1F * static_cast<float>(index / 3)};
+        const int row = index / 3;
+        const int column = index % 3 - 1;
+        const Vec2 position{2.7F * static_cast<float>(column), 4.2F - 1.1F * static_cast<float>(row)};
         AddWideButton(root, gesture.caption, "blue_short", position, [&tester, gesture] { (tester.*gesture.make)(); });
         ++index;
     }
