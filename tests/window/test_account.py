@@ -1,0 +1,106 @@
+"""An account, between the game's window and its development host, each a real program talking real HTTP."""
+
+import contextlib
+import hashlib
+import json
+import random
+import signal
+import sqlite3
+import subprocess
+import time
+import urllib.error
+import urllib.request
+
+from harness import BIN, PATIENCE, Picture, WindowTest, wait_for
+
+KEY, IV = "quillaby-development-key", "quillaby-dev-iv0"
+
+# Places on a 4:3 screen.
+LOGIN_OR_LOGOUT = (0, -2.8)
+USER_NAME = (0, 2.7)
+NICKNAME = (0, 0.7)
+
+
+class Family:
+    """A client of the host written from its description alone: it enciphers with the openssl command."""
+
+    def __init__(self, port):
+        self.base = f"http://127.0.0.1:{port}"
+        self.nonce = None
+        self.token = None
+
+    def encipher(self, text):
+        iv = IV if self.nonce is None else self.nonce.ljust(16, "A")
+        command = ["openssl", "enc", "-aes-192-cbc", "-base64", "-A", "-K", KEY.encode().hex(), "-iv"]
+        return subprocess.run([*command, iv.encode().hex()], input=text, capture_output=True, text=True).stdout
+
+    def call(self, method, path, document=None):
+        body = None if document is None else json.dumps(document)
+        stamp = self.encipher(str(time.time_ns() // 1_000_000))
+        headers = {"ts": stamp, "Device-Id": "the-familys-laptop"}
+        if body is not None:
+            digest = hashlib.sha256(f"{body}_{stamp}".encode()).hexdigest()
+            headers |= {"signature": self.encipher(digest), "Content-Type": "application/json"}
+        if self.token:
+            headers["Bearer-Token"] = self.token
+        self.nonce = self.nonce or str(random.randrange(100_000, 1_000_000))
+        headers["Nonce"] = self.nonce
+        request = urllib.request.Request(self.base + path, body and body.encode(), headers, method=method)
+        with urllib.request.urlopen(request, timeout=PATIENCE) as answer:
+            return json.loads(answer.read() or "{}")
+
+    def sign_up(self, name, password):
+        self.call("POST", "/api/register", {"username": name, "email": "mum@example.org", "password": password})
+        login = {"username": name, "password": password, "deviceId": "the-familys-laptop", "rememberMe": True}
+        self.token = self.call("POST", "/api/authenticate", login)["refreshToken"]
+
+    def settings(self):
+        text = self.call("GET", "/api/settings")["settings"]
+        return json.loads(text) if text else None
+
+
+class AccountTest(WindowTest):
+    def start_host(self):
+        command = [BIN / "quillaby-backend", "--data", self.home / "host", "--port", "0"]
+        host = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
+        self.addCleanup(host.stdout.close)
+        self.addCleanup(host.wait, PATIENCE)
+        self.addCleanup(host.terminate)
+        port = host.stdout.readline().rsplit(":", 1)[-1].strip()
+        self.environment["QUILLABY_LOCAL_HOST"] = f"127.0.0.1:{port}"
+        return Family(port)
+
+    def has_saved(self, key):
+        with contextlib.closing(sqlite3.connect(self.saved)) as saved:
+            dump = "\n".join(saved.iterdump())
+        return key in dump
+
+    def test_a_login_typed_in_the_tent_is_remembered_and_kept_in_step(self):
+        family = self.start_host()
+        family.sign_up("mira", "open sesame")
+
+        game = self.start("quillaby", "--scene", "Tent", "--size", "800x600")
+        game.wait_for_picture("the tent", Picture.is_painted)
+        time.sleep(1)  # The menu unrolls.
+        game.tap(*LOGIN_OR_LOGOUT)
+        time.sleep(1)
+        game.tap(*USER_NAME)
+        game.type("mira")
+        game.hit("Tab")
+        game.type("open sesame")
+        game.hit("Return")
+        wait_for("the game's settings on the host", family.settings)
+        self.assertEqual(game.end(signal.SIGTERM), 0)
+        self.assertTrue(self.has_saved("REFRESH_KEY") and self.has_saved("PROGRESS_mira"))
+
+        game = self.start("quillaby", "--scene", "Tent", "--size", "800x600")
+        game.wait_for_picture("the tent", Picture.is_painted)
+        time.sleep(1)
+        game.tap(*NICKNAME)
+        game.hit("ctrl+a")
+        game.type("Mira the Brave")
+        game.hit("Return")
+        # Only a logged-in game sends its settings, so the stored token has been taken.
+        wait_for("the nickname on the host", lambda: family.settings()["UserData"]["Name"] == "Mira the Brave")
+        self.assertEqual(game.end(signal.SIGTERM), 0)
+        self.assertEqual(game.lines(), [])
