@@ -2,6 +2,7 @@
 
 import shutil
 import subprocess
+from pathlib import Path
 
 from harness import BIN, PATIENCE, WindowTest
 
@@ -12,7 +13,7 @@ class RefusalTest(WindowTest):
             [program, *options], env=self.environment, capture_output=True, text=True, timeout=PATIENCE
         )
         self.assertEqual(ended.returncode, 1)
-        self.assertRegex(ended.stderr, rf"\Aquillaby: .*{reason}.*\n\Z")
+        self.assertRegex(ended.stderr, rf"\A{Path(program).name}: .*{reason}.*\n\Z")
 
     def test_bad_options(self):
         self.assert_refused("--colour", "--colour")
@@ -29,3 +30,14 @@ class RefusalTest(WindowTest):
     def test_no_assets(self):
         (self.home / "bin").mkdir()
         self.assert_refused("assets", program=shutil.copy(BIN / "quillaby", self.home / "bin"))
+
+    def test_settings_of_the_wrong_length(self):
+        backend = [BIN / "quillaby-backend", "--data", self.home / "host"]
+        for name, value in [("QUILLABY_SIGNING_KEY", "k" * 23), ("QUILLABY_SIGNING_IV", "i" * 17)]:
+            with self.subTest(name):
+                self.environment[name] = value
+                self.assert_refused(name)
+                self.assert_refused(name, *backend[1:], program=backend[0])
+                del self.environment[name]
+        self.environment["QUILLABY_DEBUG_UNLOCK"] = "1234"
+        self.assert_refused("QUILLABY_DEBUG_UNLOCK")

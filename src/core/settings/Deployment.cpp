@@ -28,7 +28,7 @@ Deployment Deployment::Read(const Lookup& lookup) {
     read("QUILLABY_SIGNING_SEPARATOR", deployment.signingSeparator, 1);
     read("QUILLABY_SIGNING_FILLER", deployment.signingFiller, 1);
     read("QUILLABY_DEVELOPER_TOKEN", deployment.developerToken);
-    read("QUILLABY_DEBUG_UNLOCK", deployment.debugUnlock);
+    read("QUILLABY_DEBUG_UNLOCK", deployment.debugUnlock, 6);
     read("QUILLABY_ATTRIBUTION_KEY", deployment.attributionKey);
     read("QUILLABY_RSA_PUBLIC_KEY", deployment.rsaPublicKey);
     read("QUILLABY_RSA_PRIVATE_KEY", deployment.rsaPrivateKey);
