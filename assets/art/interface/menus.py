@@ -7,16 +7,13 @@
 - `ui/menu/title` takes a white label, 5.4 wide at most.
 - `ui/menu/row` and `ui/menu/row_strong` (a heading or a total) are bands 11 by 0.72 behind the lines of a table;
   `ui/menu/divider` parts two groups; `ui/menu/panel` (5.3 by 3.4) gathers one.
-- `ui/card/<shape>` holds the picture of a choice: `wide` has a window of 2.0 by 1.25, `square` one of 1.25.
-  `ui/card/<shape>_marker` lies over the chosen card.
 - `ui/popup` is the message panel. With its pivot at y = -3.7 it is in view, and at -7.7 out of it. Anchors: `title`
   (white label), `body` (the middle of a text box of 7.2 by 1.7), `input` (a prompt's field) and `close`.
 - `ui/callout` is a small scroll for a tutorial text of 3.6 by 1.7.
-- `ui/white` is a plain square of one unit, to be stretched and tinted: a veil, a caret, a text selection.
 """
 
 from interface.buttons import GREEN
-from interface.materials import drop_shadow, hollow, inlay_band, looks, metal, plaque
+from interface.materials import drop_shadow, hollow, inlay_band, metal, plaque
 from interface.symbols import TICK
 from kit.draw import both_sides, fill, line, linear, place, shaded, shape, tube
 from kit.motifs import HIEROGLYPHS, lotus, papyrus_fibres, scroll
@@ -25,7 +22,6 @@ from kit.paths import centred_rect, circle, rect, symmetric, zigzag
 from kit.sprite import UNIT, Sprite, centred
 
 _HALF_WIDTH, _HALF_HEIGHT = 660, 506
-_CARD_WINDOWS = {"wide": (216, 135), "square": (135, 135)}
 
 
 def _border():
@@ -102,14 +98,6 @@ def _furniture_sprites():
     yield Sprite("ui/menu/panel", hollow(centred_rect(572, 368, 26), "#FBE9BE", ink=DUNE), centred(578, 374))
 
 
-def _card_sprites():
-    for card, (width, height) in _CARD_WINDOWS.items():
-        box = centred(width + 60, height + 60)
-        for name, selected in looks(f"ui/card/{card}"):
-            yield Sprite(name, plaque(width + 26, height + 26, PAPYRUS, 20, selected), box)
-        yield Sprite(f"ui/card/{card}_marker", chosen_marker(width + 26, height + 26, 20), box)
-
-
 def chosen_marker(width, height, radius):
     """A green frame with a tick, for a plate of the given size."""
     badge = shape(circle(0, 0, 20), GREEN, 3) + place(line(TICK, 11, WHITE), scale=0.5)
@@ -128,7 +116,5 @@ def _popup():
 def sprites():
     yield from _frame_sprites()
     yield from _furniture_sprites()
-    yield from _card_sprites()
     yield _popup()
     yield Sprite("ui/callout", scroll(450, 220, roll_radius=20), centred(500, 260))
-    yield Sprite("ui/white", fill(centred_rect(UNIT + 2, UNIT + 2), WHITE), centred(UNIT))

@@ -2,7 +2,7 @@
 
 - `cursor/default`, `cursor/select` and `cursor/dnd` have their hot spots as pivots.
 - `ui/hand` is the hint pointer. It points straight up, and its pivot and `tip` anchor are the fingertip.
-- `ui/star` is a twinkle, and `ui/glow` a white, tintable pool of light 2 across.
+- `ui/star` is a twinkle.
 """
 
 from interface.materials import halo, metal
@@ -36,4 +36,3 @@ def sprites():
     hand = halo(_POINTING + rect(-5, 116, 68, 24, 8), 11) + _glove(_POINTING, 4)
     yield Sprite("ui/hand", hand, (-52, -14, 134, 168), {"tip": (0, 0)})
     yield Sprite("ui/star", glow(0, 0, 28) + place(sparkle(0, 0, 13, GOLD), angle=45) + sparkle(0, 0, 25), centred(56))
-    yield Sprite("ui/glow", glow(0, 0, 108, WHITE), centred(216))
