@@ -86,6 +86,16 @@ TEST_F(UpgradesTest, ImpatientTapsPayOnce) {
     EXPECT_TRUE(IsTidy("LEVEL1"));
 }
 
+TEST_F(UpgradesTest, AMenuClosedBeforeTheBarsHaveFoldedStillBuys) {
+    Solve(LevelFactory::LEVEL1);
+    const double before = Coins();
+    OpenUpgrades();
+    game.Tap("LEVEL1/Buy");
+    CloseUpgrades();
+    EXPECT_EQ(Coins(), before - Price(LevelFactory::LEVEL1, Stage::Bronze));
+    WaitToSee("city/pyramid/bronze");
+}
+
 TEST_F(UpgradesTest, ARowWhoseCoinsWentToAnotherShowsItsBarsAgain) {
     Solve(LevelFactory::LEVEL1);
     Solve(LevelFactory::LEVEL2);

@@ -92,7 +92,16 @@ Routine UpgradeBuildingScript::Collapse() {
         co_await Seconds{SLIDE_STEP_TIME};
     }
     co_await Seconds{PAUSE};
+    Buy();
+}
 
+void UpgradeBuildingScript::FinishUpgrade() {
+    if (!isCollapsing_) return;
+    StopRoutines();
+    Buy();
+}
+
+void UpgradeBuildingScript::Buy() {
     isCollapsing_ = false;
     CityStagesManager::Instance().AddPendingUpgrade(upgrade_);
     Collapsed.Raise();

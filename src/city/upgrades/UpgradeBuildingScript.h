@@ -35,6 +35,8 @@ public:
     /// Folds the bars into a circle, and then buys. It is ignored while that is under way.
     void DoUpgrade();
     bool IsCollapsing() const { return isCollapsing_; }
+    /// Buys at once what a collapse under way is buying, for a menu that closes before the collapse has ended.
+    void FinishUpgrade();
 
 private:
     static constexpr float SHRINK_STEP = 0.25F;
@@ -45,6 +47,7 @@ private:
     static constexpr float PAUSE = 0.2F;
 
     Routine Collapse();
+    void Buy();
     const SceneObject& LeftMostPart() const;
 
     UpgradePtr upgrade_;

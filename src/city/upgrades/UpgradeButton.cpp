@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/SceneChanger.h"
+#include "city/upgrades/UpgradeBuildingScript.h"
 #include "core/EventManager.h"
 #include "menus/frame/MenuScript.h"
 #include "progress/stages/CityStagesManager.h"
@@ -61,6 +62,8 @@ void UpgradeButton::OnStart() {
 }
 
 void UpgradeButton::OnMenuClosed() {
+    // A tap on a buy button is a purchase, even when the menu is closed before the bars have folded.
+    for (auto* widget : progressBar_->FindAllInChildren<UpgradeBuildingScript>()) widget->FinishUpgrade();
     progressBar_ = nullptr;
     // In this order, or the bell would ring for what has just been bought: a purchase is on offer until it is shown.
     DoUpgrades();
