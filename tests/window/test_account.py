@@ -11,9 +11,11 @@ import time
 import urllib.error
 import urllib.request
 
-from harness import BIN, PATIENCE, Picture, WindowTest, wait_for
+from harness import BIN, PATIENCE, WindowTest, wait_for
 
 KEY, IV = "quillaby-development-key", "quillaby-dev-iv0"
+
+BUTTON_GREEN, FIELD_WHITE = 0x3F9A38, 0xFFFFFF
 
 # Places on a 4:3 screen.
 LOGIN_OR_LOGOUT = (0, -2.8)
@@ -75,15 +77,20 @@ class AccountTest(WindowTest):
             dump = "\n".join(saved.iterdump())
         return key in dump
 
+    def open_tent(self):
+        game = self.start("quillaby", "--scene", "Tent", "--size", "800x600")
+        game.wait_for_picture("the account menu", lambda picture: picture.shows(BUTTON_GREEN, *LOGIN_OR_LOGOUT))
+        time.sleep(1)  # It unrolls.
+        return game
+
     def test_a_login_typed_in_the_tent_is_remembered_and_kept_in_step(self):
         family = self.start_host()
         family.sign_up("mira", "open sesame")
 
-        game = self.start("quillaby", "--scene", "Tent", "--size", "800x600")
-        game.wait_for_picture("the tent", Picture.is_painted)
-        time.sleep(1)  # The menu unrolls.
+        game = self.open_tent()
         game.tap(*LOGIN_OR_LOGOUT)
-        time.sleep(1)
+        game.wait_for_picture("the login page", lambda picture: picture.shows(FIELD_WHITE, *USER_NAME))
+        time.sleep(1)  # It slides in.
         game.tap(*USER_NAME)
         game.type("mira")
         game.hit("Tab")
@@ -93,9 +100,7 @@ class AccountTest(WindowTest):
         self.assertEqual(game.end(signal.SIGTERM), 0)
         self.assertTrue(self.has_saved("REFRESH_KEY") and self.has_saved("PROGRESS_mira"))
 
-        game = self.start("quillaby", "--scene", "Tent", "--size", "800x600")
-        game.wait_for_picture("the tent", Picture.is_painted)
-        time.sleep(1)
+        game = self.open_tent()
         game.tap(*NICKNAME)
         game.hit("ctrl+a")
         game.type("Mira the Brave")
