@@ -7,7 +7,11 @@
 
 #include "board/BoardSceneTest.h"
 #include "board/captures/PieceCase.h"
+#include "board/play/HintButtonScript.h"
 #include "board/squares/SquareManager.h"
+#include "puzzles/BoardSetupPuzzle.h"
+#include "puzzles/play/FenGenerator.h"
+#include "puzzles/solution/Move.h"
 #include "runtime/base/Event.h"
 #include "runtime/base/Geometry.h"
 #include "support/ChessPlayer.h"
@@ -134,6 +138,67 @@ TEST_F(InterruptionTest, AFreeGameSurvivesAChildWhoTapsEverything) {
         ASSERT_EQ(game.DrawnBoard(), game.RulesBoard()) << "after prank " << prank;
     }
     EXPECT_GT(moves, 30);
+}
+
+// Solves now and then, so that every kind of puzzle comes up, and the lesson is finished and begun again.
+TEST_F(InterruptionTest, ALessonSurvivesAChildWhoTapsEverything) {
+    const auto lesson = [] {
+        auto puzzles = std::make_unique<SubLevel>("Pranks");
+        puzzles->AddPuzzle(
+            std::make_unique<Puzzle>("promotion", "3r4/4P1k1/8/8/8/8/8/4K3 w - -", "Pe7d8N[Pe7e8Q rd8e8] kg7f6 Ke1e2"));
+        puzzles->AddPuzzle(std::make_unique<Puzzle>("castling", "4k3/8/8/8/8/8/1b6/R3K2R w KQ -",
+                                                    "Ke1g1[Ra1a8 ke8d7] bb2a1 Rf1f8[Rf1f7 -]"));
+        puzzles->AddPuzzle(std::make_unique<Puzzle>("passant", "4k3/8/8/3pP3/8/8/8/4K3 w - d6", "Pe5d6 ke8d7 Ke1e2"));
+        puzzles->AddPuzzle(
+            std::make_unique<BoardSetupPuzzle>("setup", "8/8/8/8/3RN3/8/8/8 w - -", "8/8/8/8/8/8/8/RN6"));
+        puzzles->AddPuzzle(std::make_unique<Puzzle>("black", "6k1/8/8/8/8/8/r4PPP/6K1 b - -", "ra2b2 Kg1f1 rb2b1"));
+        return puzzles;
+    };
+    game.prepare = [&] {
+        level.emplace("Pranks", 50).AddSubLevel(lesson());
+        Game::Instance().CurrentLevel = &*level;
+        Game::Instance().GameMode = GameMode::Solve;
+    };
+    std::mt19937 dice(11);
+    const auto onTheBoard = [&dice] {
+        return Vec2{static_cast<float>(dice() % 900) / 100 - 4.5F, static_cast<float>(dice() % 800) / 100 - 4};
+    };
+    const std::array<const char*, 5> buttons{"Flip", "Reset", "Previous", "HintButton", "PromotionPalette/Q"};
+    int lessonsFinished = 0;
+    game.Launch("BoardScene");
+    for (int prank = 0; prank < 1500; ++prank) {
+        if (game.SceneName() != "BoardScene") {
+            ++lessonsFinished;
+            game.Kill();
+            game.Launch("BoardScene");
+        }
+        const ChessEngine::Board& rules = game.Board().board;
+        const auto legal = rules.getAllValidMoves(rules.getFlags().SideToMove);
+        const Move* next =
+            game.Board().puzzlePlayer ? HintButtonScript::GetNextPlayerMove(*game.Board().puzzlePlayer) : nullptr;
+        const auto roll = dice() % 100;
+        if (roll < 5 && game.IsAtRest()) {
+            game.SolvePuzzle();
+        } else if (roll < 25 && next && game.IsAtRest()) {
+            game.Play(next->GetMove());
+        } else if (roll < 50 && !legal.empty()) {
+            const std::string& move = legal[dice() % legal.size()];
+            roll < 38 ? game.Drag(move.substr(1, 2).c_str(), move.substr(3, 2).c_str())
+                      : (game.TapSquare(move.substr(1, 2)), game.TapSquare(move.substr(3, 2)));
+        } else if (roll < 85) {
+            roll % 2 ? game.TapAt(onTheBoard()) : game.Drag(onTheBoard(), onTheBoard());
+        } else if (const char* button = buttons[roll % buttons.size()]; game.CanTap(button)) {
+            game.Tap(button);
+        } else {
+            ThemeManager::getInstance().ApplyPieces(roll % 2 ? "EgyptTorso" : "Classic1");
+        }
+        game.Step(static_cast<int>(dice() % 15));
+        ASSERT_THAT(game.TakeErrors(), testing::IsEmpty()) << "after prank " << prank;
+        if (!game.IsAtRest()) continue;
+        ASSERT_EQ(game.DrawnBoard(), game.RulesBoard()) << "after prank " << prank;
+        ASSERT_EQ(FenGenerator::GenerateFEN(game.Board()), game.DrawnBoard()) << "after prank " << prank;
+    }
+    EXPECT_GE(lessonsFinished, 1);
 }
 
 }  // namespace
