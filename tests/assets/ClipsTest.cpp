@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -10,6 +11,10 @@
 #include <nlohmann/json.hpp>
 #include <openssl/sha.h>
 #include <sndfile.hh>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 #include "assets/LanguageFile.h"
 
@@ -140,6 +145,26 @@ TEST(Clips, PacksDescribeTheirFilesAndHoldAllNarration) {
         const std::set<std::string> expected{AsLabel(clip.language), "narration", AsLabel(clip.folder)};
         EXPECT_EQ(labels[path], expected) << path;
     }
+}
+
+TEST(Clips, TheFilmIsVp9At720pAndSpeaksEnglishHebrewAndArabicInThatOrder) {
+    const std::string film = (RENDERED / "Video/Intro.webm").string();
+    AVFormatContext* container = nullptr;
+    ASSERT_EQ(avformat_open_input(&container, film.c_str(), nullptr, nullptr), 0) << film;
+    ASSERT_GE(avformat_find_stream_info(container, nullptr), 0);
+    std::vector<std::string> video;
+    std::vector<std::string> voices;
+    for (const AVStream* stream : std::span(container->streams, container->nb_streams)) {
+        const AVCodecParameters& codec = *stream->codecpar;
+        if (codec.codec_type == AVMEDIA_TYPE_VIDEO) {
+            video.push_back(fmt::format("{} {}x{}", avcodec_get_name(codec.codec_id), codec.width, codec.height));
+        } else if (const AVDictionaryEntry* language = av_dict_get(stream->metadata, "language", nullptr, 0)) {
+            voices.emplace_back(language->value);
+        }
+    }
+    avformat_close_input(&container);
+    EXPECT_THAT(video, testing::ElementsAre("vp9 1280x720"));
+    EXPECT_THAT(voices, testing::ElementsAre("eng", "heb", "ara"));
 }
 
 }  // namespace
