@@ -1,5 +1,6 @@
 #include <array>
 
+#include "app/SceneChanger.h"
 #include "city/CityTest.h"
 #include "core/BusListener.h"
 #include "progress/stages/UpgradesManager.h"
@@ -94,6 +95,21 @@ TEST_F(UpgradesTest, AMenuClosedBeforeTheBarsHaveFoldedStillBuys) {
     CloseUpgrades();
     EXPECT_EQ(Coins(), before - Price(LevelFactory::LEVEL1, Stage::Bronze));
     WaitToSee("city/pyramid/bronze");
+}
+
+TEST_F(UpgradesTest, TheMenuStaysOpenWhenTheSceneChangesUnderIt) {
+    Solve(LevelFactory::LEVEL1);
+    game.Tap("pyramid");
+    game.WaitForScene("01.PieceMovesScene");
+    OpenUpgrades();
+    SceneChanger::GoBackOrMain();  // as the board does after its last puzzle, where the menu may have been opened
+    game.WaitForScene("Main");
+    game.Wait(1s);
+    EXPECT_FALSE(game.Sees("ui/tooltip/roller")) << "the scrolls of the buildings wait behind the menu";
+    Buy(1);
+    CloseUpgrades();
+    WaitToSee("city/scaffold");
+    EXPECT_TRUE(game.Sees("ui/tooltip/roller"));
 }
 
 TEST_F(UpgradesTest, ARowWhoseCoinsWentToAnotherShowsItsBarsAgain) {

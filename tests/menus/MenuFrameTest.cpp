@@ -26,7 +26,7 @@ class MenuFrameTest : public GameTest {
 protected:
     void SetUp() override {
         game.prepare = [this] {
-            Resources::Instance().AddScene("Elsewhere", [](SceneObject&) {});
+            Resources::Instance().AddScene("Elsewhere", [](SceneObject& scene) { AddHideable(scene); });
             Resources::Instance().AddTemplate(SETTINGS_MENU_TEMPLATE, [this](SceneObject& root) {
                 MenuScript& menu = BuildMenuFrame(root);
                 int index = 0;
@@ -150,13 +150,18 @@ TEST_F(MenuFrameTest, TheWalletComesBackWhenAnOpenMenuGoesWithItsScene) {
     EXPECT_TRUE(game.CanTap("WalletButton"));
 }
 
-TEST_F(MenuFrameTest, AFloatingMenuOutlivesItsScene) {
+TEST_F(MenuFrameTest, AFloatingMenuOutlivesItsSceneAndHidesWhatTheNextOneMarks) {
     Open().Object().Add<FloatingMenuScript>();
     game.Step();
     SceneChanger::LoadScene("Elsewhere");
     game.WaitForScene("Elsewhere");
     game.Wait(1s);
     EXPECT_TRUE(game.CanTap("A"));
+    EXPECT_FALSE(World::Instance().Scene().GetChild("Hideable").IsActive());
+
+    game.Tap("Close");
+    game.Wait(1s);
+    EXPECT_TRUE(World::Instance().Scene().GetChild("Hideable").IsActive());
 }
 
 }  // namespace

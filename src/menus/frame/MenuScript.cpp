@@ -20,6 +20,10 @@ void MenuScript::OnStart() {
         if (pages[index]) pages[index]->SetActive(index == MAIN_PAGE_INDX);
     }
     if (autoOpen) OpenMenu();
+    // A menu that outlives its scene keeps the marked objects of the next one out of its way too.
+    World::Instance().SceneLoaded.Subscribe(*this, [this] {
+        if (isOpen_) HideObjectsUnderneath();
+    });
 }
 
 void MenuScript::CloseMenu() {

@@ -12,7 +12,9 @@ public:
     static void GoBack() { SceneChanger::GoBackOrMain(); }
 
     void OnStart() override {
-        if (auto* menu = World::Instance().Find<MenuScript>()) menu->MenuClosed.Subscribe(*this, GoBack);
+        // Its own, and not a menu that has floated in from the scene before.
+        if (auto* menu = World::Instance().Scene().FindInChildren<MenuScript>())
+            menu->MenuClosed.Subscribe(*this, GoBack);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "city/upgrades/UpgradeButton.h"
 #include "city/upgrades/UpgradeRowScript.h"
 #include "core/EventManager.h"
+#include "menus/frame/FloatingMenuScript.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/base/Text.h"
 #include "runtime/scene/Resources.h"
@@ -109,6 +110,8 @@ void AddUpgradeRow(MenuScript& menu, const Plot& plot) {
 }
 
 void BuildUpgradesMenu(SceneObject& root) {
+    // It belongs to a button that lives across scenes, so a board that leaves after its last puzzle leaves it open.
+    root.Add<FloatingMenuScript>();
     MenuScript& menu = BuildMenuFrame(root);
     AddMenuTitle(AddMenuPage(menu, 0, "Upgrades"), "UPGRADES");
     for (const Plot& plot : Plots().first(UPGRADE_ROWS)) AddUpgradeRow(menu, plot);
