@@ -33,18 +33,27 @@ def draw_all(prefixes):
     return dict(sorted(sprites.items()))
 
 
-def write(sprites, out):
+def write(sprites, out, partly=False):
+    """Writes the sprites and the manifest.
+
+    A full drawing removes the sprites that are no longer drawn. A partial one (`partly`) keeps all others in OUT.
+    """
     manifest = out / "manifest.json"
+    entries = {name: sprite.manifest_entry() for name, sprite in sprites.items()}
     if manifest.exists():
-        for name in json.loads(manifest.read_text()).keys() - sprites.keys():
-            (out / f"{name}.svg").unlink(missing_ok=True)
+        earlier = json.loads(manifest.read_text())
+        if partly:
+            entries = dict(sorted((earlier | entries).items()))
+        else:
+            for name in earlier.keys() - entries.keys():
+                (out / f"{name}.svg").unlink(missing_ok=True)
     out.mkdir(parents=True, exist_ok=True)
     for name, sprite in sprites.items():
         path = out / f"{name}.svg"
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(sprite.svg())
-    entries = (f"{json.dumps(name)}: {json.dumps(sprite.manifest_entry())}" for name, sprite in sprites.items())
-    manifest.write_text("{\n" + ",\n".join(entries) + "\n}\n")
+    lines = (f"{json.dumps(name)}: {json.dumps(entry)}" for name, entry in entries.items())
+    manifest.write_text("{\n" + ",\n".join(lines) + "\n}\n")
 
 
 def main():
@@ -53,7 +62,7 @@ def main():
     parser.add_argument("modules", nargs="*", metavar="MODULE", help="draw only modules whose dotted name starts so")
     arguments = parser.parse_args()
     sys.dont_write_bytecode = True
-    write(draw_all(tuple(arguments.modules) or ("",)), arguments.out)
+    write(draw_all(tuple(arguments.modules) or ("",)), arguments.out, partly=bool(arguments.modules))
 
 
 if __name__ == "__main__":
