@@ -140,7 +140,7 @@ PuzzleList DrawPuzzlesFactory::GetDominationPuzzles() {
         {"SED2",  BRONZE, "R7/8/8/8/4K3/2k5/p7/r7 b - - 0 1", "ra1e1 Ke4f4 pa2a1q Ra8a1 re1a1"},
         {"SED3",  BRONZE, "N1k5/8/8/4p1p1/8/8/7K/8 b - - 0 1", "kc8b7", "a8b6:red a8c7:red"},
         {"SED4",  BRONZE, "6N1/8/r3k3/6pP/6P1/5P2/7K/8 b - - 0 1", "ke6f7"},
-        {"SED5",  BRONZE, "8/6k1/b5p1/2p3P1/P6p/7P/5K2/7N b - - 0 1", "ba6b7 Kf2e3 bb7h1"},
+        {"SED5",  BRONZE, "8/6k1/b5p1/2p3P1/P6p/8/5K1P/7N b - - 0 1", "ba6b7 Kf2e3 bb7h1"},
         {"SED6",  BRONZE, "8/5kpN/7p/7P/8/5PK1/b5P1/8 b - - 0 1", "ba2b1 Nh7g5 ph6g5"},
         {"SED7",  BRONZE, "8/7B/6pp/6kn/8/8/5PK1/8 b - - 0 1", "nh5f6 Bh7g6 kg5g6"},
         {"SED8",  BRONZE, "2r5/4k3/5p2/p2K1P2/6P1/PP6/N7/8 b - - 0 1", "rc8c2"},

@@ -199,7 +199,7 @@ PuzzleList StrategyAndEndingPuzzlesFactory::GetQuietMoves() {
     static constexpr PuzzleRow ROWS[] = {
         {"8QM1",  BRONZE, "r5rk/p2RQ1pp/8/1p6/5p2/PB4Pq/1P3P1P/3R2K1 b - - 0 4", "pf4f3 Bb3g8 qh3g2"},
         {"8QM2",  BRONZE, "3r4/1RP5/1P1P4/p5k1/3P1p1p/P6P/2r5/7K b - - 0 1", "rd8e8[rc2h2 Kh1h2] Pc7c8Q re8e1", "e8e1"},
-        {"8QM3",  BRONZE, "6k1/3r4/1P2r3/2p2p2/2P5/2N2bP1/5P2/1R4K1 b - - 0 1", "re6h6[rd7d1 Rb1d1] Rb1f1 rh6h1"},
+        {"8QM3",  BRONZE, "6k1/3r4/1P2r3/2p2p2/2P5/2N2bP1/5P2/1R4K1 b - - 0 1", "re6h6[rd7h7[rd7d1 Rb1d1] Rb1f1 rh7h1] Rb1f1 rh6h1"},
         {"8QM4",  BRONZE, "r3kbnr/1pp2pp1/p1p5/4N3/4P1pq/5P2/PPPP2P1/RNBQ1RK1 b Qkq - 0 1", "pg4g3 Ne5g4 qh4h1[qh4h2 Ng4h2]"},
         {"8QM5",  BRONZE, "6k1/ppp2rb1/2p3pp/8/P5b1/2P5/1P1P3P/RNB3K1 b - - 0 1", "bg4h3[rf7f1 Kg1f1] Pd2d3 rf7f1"},
         {"8QM6",  BRONZE, "3r1rk1/5pp1/B1Qb3p/7q/4P3/2N2bP1/PP3P1P/R4RK1 b - - 0 1", "qh5h3[qh5h2 Kg1h2] Qc6d6 qh3g2"},
