@@ -22,12 +22,14 @@ namespace {
 
 constexpr float PANEL_WIDTH = 2.66F;
 constexpr float PANEL_ROW = 0.82F;
+/// At 4:3 the screen leaves only 2.37 beside the board's frame.
+constexpr float PANEL_SCALE = 0.86F;
 
 /// A column of so many rows at one side of the screen, which leaves the squares free even at 4:3.
 SceneObject& DressPanel(SceneObject& panel, float side, int rows) {
-    panel.InLayer(Layer::Controls, 5).Tappable();
+    panel.InLayer(Layer::Controls, 5).Tappable().Scaled(PANEL_SCALE);
     panel.Add<BoxRenderer>(Vec2{PANEL_WIDTH, PANEL_ROW * static_cast<float>(rows) + 0.1F}, Palette::PAPYRUS);
-    return PinToScreen(panel, {side, 0.5F}, {(0.5F - side) * PANEL_WIDTH, 0});
+    return PinToScreen(panel, {side, 0.5F}, {(0.5F - side) * PANEL_WIDTH * PANEL_SCALE, 0});
 }
 
 Vec2 PanelRow(int row, int rows) {
