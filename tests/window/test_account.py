@@ -20,6 +20,7 @@ BUTTON_GREEN, FIELD_WHITE = 0x3F9A38, 0xFFFFFF
 # Places on a 4:3 screen.
 LOGIN_OR_LOGOUT = (0, -2.8)
 USER_NAME = (0, 2.7)
+LOG_IN = (0, -1.15)
 NICKNAME = (0, 0.7)
 
 
@@ -62,15 +63,16 @@ class Family:
 
 
 class AccountTest(WindowTest):
-    def start_host(self):
-        command = [BIN / "quillaby-backend", "--data", self.home / "host", "--port", "0"]
+    def start_host(self, data="host", port=0):
+        """Returns the host's program, and a family that uses it."""
+        command = [BIN / "quillaby-backend", "--data", self.home / data, "--port", str(port)]
         host = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
         self.addCleanup(host.stdout.close)
         self.addCleanup(host.wait, PATIENCE)
         self.addCleanup(host.terminate)
         port = host.stdout.readline().rsplit(":", 1)[-1].strip()
         self.environment["QUILLABY_LOCAL_HOST"] = f"127.0.0.1:{port}"
-        return Family(port)
+        return host, Family(port)
 
     def has_saved(self, key):
         with contextlib.closing(sqlite3.connect(self.saved)) as saved:
@@ -83,10 +85,8 @@ class AccountTest(WindowTest):
         time.sleep(1)  # It unrolls.
         return game
 
-    def test_a_login_typed_in_the_tent_is_remembered_and_kept_in_step(self):
-        family = self.start_host()
+    def log_in_through_the_tent(self, family):
         family.sign_up("mira", "open sesame")
-
         game = self.open_tent()
         game.tap(*LOGIN_OR_LOGOUT)
         game.wait_for_picture("the login page", lambda picture: picture.shows(FIELD_WHITE, *USER_NAME))
@@ -100,6 +100,10 @@ class AccountTest(WindowTest):
         self.assertEqual(game.end(signal.SIGTERM), 0)
         self.assertTrue(self.has_saved("REFRESH_KEY") and self.has_saved("PROGRESS_mira"))
 
+    def test_a_login_typed_in_the_tent_is_remembered_and_kept_in_step(self):
+        _, family = self.start_host()
+        self.log_in_through_the_tent(family)
+
         game = self.open_tent()
         game.tap(*NICKNAME)
         game.hit("ctrl+a")
@@ -108,4 +112,20 @@ class AccountTest(WindowTest):
         # Only a logged-in game sends its settings, so the stored token has been taken.
         wait_for("the nickname on the host", lambda: family.settings()["UserData"]["Name"] == "Mira the Brave")
         self.assertEqual(game.end(signal.SIGTERM), 0)
+        self.assertEqual(game.lines(), [])
+
+    def test_a_token_that_the_host_no_longer_knows_leads_from_the_city_to_the_login_page(self):
+        host, family = self.start_host()
+        self.log_in_through_the_tent(family)
+        host.terminate()
+        host.wait(PATIENCE)
+        self.start_host("another host", family.base.rsplit(":", 1)[-1])
+
+        game = self.start("quillaby", "--scene", "Main", "--size", "800x600")
+        game.wait_for_picture(
+            "the login page",
+            lambda picture: picture.shows(FIELD_WHITE, *USER_NAME) and picture.shows(BUTTON_GREEN, *LOG_IN),
+        )
+        self.assertEqual(game.end(signal.SIGTERM), 0)
+        self.assertFalse(self.has_saved("REFRESH_KEY"))
         self.assertEqual(game.lines(), [])
