@@ -228,8 +228,10 @@ def archs():
     hall += _band(-506, 7, "#DDA878") + "".join(place(_arch_trim(), x) for x in centres)
     hall += "".join(place(_pier(), side * x) for side in (-1, 1) for x in (450, 870, 1290))
     pools = "".join(place(glow(0, 0, 240, "#FFD98A", 0.4), x, 330, (1, 0.28)) for x in (-1290, -870, 870, 1290))
-    cat = place(_rug(), -900, 470) + place(_sleeping_cat("#A9A4C4", "#4A4066"), -860, 478, mirror=True)
-    return hall + pools + cat + place(_planter(TURQUOISE, 3), 850, 440, 1.2) + place(_planter(TERRACOTTA, 4), 1240, 400)
+    # The cat naps where no button of the board scene lies over it at any width, and the plants stand beyond them.
+    cat = place(_rug(), 790, 500) + place(_sleeping_cat("#A9A4C4", "#4A4066"), 830, 508, mirror=True)
+    plants = place(_planter(TURQUOISE, 3), -1240, 420, 1.2) + place(_planter(TERRACOTTA, 4), 1240, 400)
+    return hall + pools + cat + plants
 
 
 BACKGROUNDS = {"columns": columns, "archs": archs}
