@@ -8,6 +8,8 @@ ESPEAK_LANGUAGES = {"Hebrew": ("he", 138), "Arabic": ("ar", 145), "Ukrainian": (
 ESPEAK_VOICES = {"Male": ("m3", 42), "Female": ("f3", 56)}  # Variant and pitch.
 # There is one Russian voice, a man's. Playing it faster shrinks the throat; the pitch then rises the rest of the way.
 RUSSIAN_QUEEN = f"asetrate={RATE}*1.16,aresample={RATE},rubberband=tempo=0.86:pitch=1.55:formant=preserved:window=short"
+# The English voices read as fast as an adult's audiobook. Stretched by this much, a child of four can follow them.
+ENGLISH_STRETCH = 1.15
 SHORTEST_WORD_SECONDS = 0.2
 
 
@@ -25,8 +27,9 @@ def pronunciation(language, line):
     return spoken
 
 
-def _festival(voice, text, wave):
-    run("text2wave", "-eval", f"(voice_{voice})", "-o", wave, text=text)
+def _festival(voice, text, wave, *settings):
+    evaluations = [word for setting in (f"(voice_{voice})", *settings) for word in ("-eval", setting)]
+    run("text2wave", *evaluations, "-o", wave, text=text)
 
 
 def _synthesise(language, voice, text, wave):
@@ -41,9 +44,10 @@ def _synthesise(language, voice, text, wave):
         _synthesise(language, "Male", text, king)
         ffmpeg("-i", king, "-af", f"volume=0.5,aresample={RATE},{RUSSIAN_QUEEN}", wave)
     elif voice == "Male":
-        run("flite", "-voice", "rms", "-t", text, "-o", wave)
+        run("flite", "-voice", "rms", "--setf", f"duration_stretch={ENGLISH_STRETCH}", "-t", text, "-o", wave)
     else:
-        _festival("cmu_us_slt_arctic_hts", text, wave)
+        rate = f'(set! hts_engine_params (append hts_engine_params \'(("-r" {1 / ENGLISH_STRETCH:.3f}))))'
+        _festival("cmu_us_slt_arctic_hts", text, wave, rate)
 
 
 def say(language, voice, text, wave):
