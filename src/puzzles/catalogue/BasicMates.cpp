@@ -24,7 +24,7 @@ PuzzleList BasicMatesPuzzleFactory::GetChecksWithCapture() {
     // clang-format off
     static constexpr PuzzleRow ROWS[] = {
         {"BMCC1", BRONZE, "r3k3/3p1r1p/5Pp1/1p6/8/Q6P/P4PP1/6K1 w - - 0 1", "Qa3a8[Qa3e3[Qa3e7 rf7e7] ke8f8]"},
-        {"BMCC2", BRONZE, "3r2k1/3R2p1/8/8/8/P7/2K5/8 w - - 0 1", "Rd7d8[Rd7g7 kg8g7]"},
+        {"BMCC2", BRONZE, "3r2k1/3R2p1/8/8/8/P7/2K5/8 w - - 0 1", "Rd7d8[Rd7g7 kg8g7]", "d7d8 d7g7:red"},
         {"BMCC3", BRONZE, "8/5pk1/7p/4r3/5B2/5K2/4PP2/8 w - - 0 1", "Bf4e5[Bf4h6 kg7h6]"},
         {"BMCC4", SILVER, "3k3r/pr3p1p/2b5/4N3/3P4/1P3P2/P1PB1P1P/2KR4 w k - 0 1", "Ne5c6[Ne5f7[Bd2g5[Bd2a5 kd8e8 Ne5c6] kd8c7] rb7f7]"},
         {"BMCC5", SILVER, "r2k1r2/p6p/8/8/5R1n/1P2P3/P1P2P1P/2K5 w q - 0 1", "Rf4f8[Rf4d4[Rf4h4 rf8f2] kd8c7] kd8c7 Rf8a8"},

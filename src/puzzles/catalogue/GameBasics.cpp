@@ -123,7 +123,7 @@ PuzzleList GameBasicsPuzzleFactory::GetMiscCaptures() {
     // clang-format off
     static constexpr PuzzleRow ROWS[] = {
         {"GBM1",  BRONZE, "5k2/8/2Q5/8/8/8/2r3R1/4K3 b - - 0 1", "rc2c6"},
-        {"GBM2",  BRONZE, "8/3bp3/5k2/6r1/R7/7P/6B1/7K b - - 0 1", "bd7a4[rg5g2[bd7h3 Bg2h3] Kh1g2]"},
+        {"GBM2",  BRONZE, "8/3bp3/5k2/6r1/R7/7P/6B1/7K b - - 0 1", "bd7a4[rg5g2[bd7h3 Bg2h3] Kh1g2]", "d7a4 g5g2:red"},
         {"GBM3",  BRONZE, "4k3/5p1p/3b4/8/4n3/R1B5/3PK3/8 b - - 0 1", "bd6a3[ne4d2[ne4c3 Pd2c3] Bc3d2]"},
         {"GBM4",  SILVER, "4k3/3p3p/8/4p3/3BBR2/8/4P3/4K3 b - - 0 1", "pe5f4"},
         {"GBM5",  SILVER, "3q2k1/2p1Q1p1/8/3b4/8/1P3N2/P6K/8 b - - 0 1", "qd8e7[bd5b3 Pa2b3]"},
