@@ -53,12 +53,12 @@ TEST_F(UsedTextsTest, NoSceneOrMenuShowsAKeyInAnyLanguage) {
             SCOPED_TRACE(fmt::format("{} in {}", scene, language.Name));
             LaunchIn(language, scene);
             EXPECT_THAT(Keys(), testing::IsEmpty());
-            for (const char* menu : {"Settings", "User"}) {
+            for (const char* menu : {"Settings", "User", "UpgradeButton", "WalletButton"}) {
                 if (!game.CanTap(menu)) continue;
                 game.Tap(menu);
                 game.Wait(1.5s);
                 EXPECT_THAT(Keys(), testing::IsEmpty()) << menu;
-                game.Tap("Close");
+                game.Tap(game.CanTap("Close") ? "Close" : menu);
                 game.Wait(1.5s);
             }
             game.Quit();
