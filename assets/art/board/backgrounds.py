@@ -109,6 +109,13 @@ def _column(signs, haze=0):
     return ground_shadow(40, 16, 170, 34) + plinth + shaft + place(_capital(paint, ink), 0, -900)
 
 
+def _near_column(signs):
+    """A column nearer than the floor's edge, whose lotus comes below the corner buttons, under a plain block."""
+    block = shaded(rect(-104, -450, 208, 156), "#EBC184", (18, 0), 3.5, ink=_STONE_LINE)
+    block += line("M-104 -316H104", 3, _STONE_LINE)
+    return block + place(_column(signs), 0, 604)
+
+
 def _planter(colour, seed):
     jar = symmetric("M0 -66L30 -66Q30 -58 24 -54C48 -34 34 -8 20 0")
     band = fill(rect(-50, -42, 100, 16), PAPYRUS) + fill(zigzag(-42, -40, 84, 13, 14), LAPIS)
@@ -158,7 +165,7 @@ def columns():
         872: ("bird", "feather", "ankh", "snake", "sun"),
         1340: ("eye", "sun", "loaf", "water", "ankh"),
     }
-    hall += "".join(place(_column(signs), x, 454) for x, signs in inscriptions.items())
+    hall += "".join(place(_near_column(signs), x) for x, signs in inscriptions.items())
     planters = place(_planter(TERRACOTTA, 1), -762, 520) + place(_planter(TURQUOISE, 2), 1110, 420)
     return hall + _architrave() + planters + place(_sleeping_cat("#F2A95A", "#8A4E26"), 796, 520)
 
