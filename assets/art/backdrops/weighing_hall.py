@@ -34,6 +34,11 @@ def _archway():
     return prop(rect(-196, -466, 392, 676, 16), STONE, 8) + desert_view(opening) + line(opening, 3, darker(STONE, 0.7))
 
 
+def _column():
+    """A column whose lotus comes below the corner buttons, under a plain block that carries the ceiling."""
+    return prop(rect(-80, -860, 160, 108, 4), STONE, (16, 0)) + column(758)
+
+
 def _counter():
     panel = prop(rect(-80, -62, 160, 124, 12), "#EBC585", -5) + place(lotus(DUNE, STONE, 1.2, darker(DUNE)), 0, 34, 2.2)
     front = prop(rect(-664, _COUNTER_TOP + 20, 1328, 220), STONE, (14, 0), band(_COUNTER_TOP, 44, darker(STONE), 0.6))
@@ -45,7 +50,7 @@ def _counter():
 def sprites():
     hall = _wall() + band(280, 70, DUNE) + frieze(240) + paving(340, "#E9BC78")
     hall += both_sides(place(_archway(), 1170, 130)) + "".join(
-        place(column(858), x, 400) for x in (-850, 850, -1470, 1470)
+        place(_column(), x, 400) for x in (-850, 850, -1470, 1470)
     )
     left = place(basket("#F29A38"), -790, 500) + place(vase(TURQUOISE), -920, 520) + place(potted_reeds(), -1300, 500)
     right = place(cat("#8E8AB0"), 780, 505) + place(basket(PALM), 930, 525) + place(basket(VIOLET), 1290, 490)

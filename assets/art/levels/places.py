@@ -175,10 +175,13 @@ def columns_in_a_still_lake():
     lake = band(40, 540, "#A6E0D6", "#4FB8BC", "#3499B0")
     lake += line("".join(f"M{x} {y}h{50 + x % 70}" for x, y in scatter(44, 60, 530, 5)), 3, WHITE, 0.35)
     mirrored = dashes("M0 14V190", 100, "#BFE2C8", 13, 11) + line(ellipse(0, 4, 84, 15), 3, WHITE, 0.7)
-    columns = flanking(mirrored + furniture.great_column(780), (790, 300, 1), (1080, 300, 1), (1370, 300, 1))
+    # The lotus tops come below the corner buttons, under plain blocks, and the vines hang beyond them.
+    block = shaded(rect(-62, -780, 124, 104), "#F3D9A8", (22, 0), 2.6, ink=OUTLINE)
+    column = mirrored + furniture.great_column(680) + block
+    columns = flanking(column, (790, 300, 1), (1080, 300, 1), (1370, 300, 1))
     beam = shape(rect(660, -560, 900, 80), "#F3D9A8", 3, OUTLINE) + fill(rect(662, -526, 900, 28), LAPIS)
     beam += fill(zigzag(664, -522, 900, 20, 28), PAPYRUS) + row(
-        furniture.vine(150, "#FFC4CC"), (676, -484), (930, -484)
+        furniture.vine(150, "#FFC4CC"), (985, -484), (1225, -484)
     )
     birds = place(furniture.flamingo(), -925, 510, 1.15) + place(furniture.flamingo(), 925, 500, 1.05, mirror=True)
     plants = flanking(reeds(3, 1.3), (1060, 560, 2.2), (1400, 560, 1.8)) + row(
