@@ -1,5 +1,6 @@
 """Runs real programs on a display of their own, and works them as a user would."""
 
+import ctypes
 import os
 import subprocess
 import tempfile
@@ -40,6 +41,39 @@ class Picture:
         starts = (3 * (row * width + column) for row in rows for column in columns)
         wanted = colour.to_bytes(3, "big")
         return any(all(abs(a - b) < 10 for a, b in zip(self.bytes[start : start + 3], wanted)) for start in starts)
+
+
+class ClientMessage(ctypes.Structure):
+    """The X event that a window manager sends when the close button of a title bar is pressed."""
+
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+        ("padding", ctypes.c_long * 12),  # up to the size of any X event
+    ]
+
+
+def ask_to_close(display_name, window):
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(display_name.encode())
+    assert display, f"cannot open {display_name}"
+    message = ClientMessage(type=33, display=display, window=window, format=32)  # 33 is ClientMessage
+    message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", False)
+    message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", False)
+    x11.XSendEvent(display, window, False, 0, ctypes.byref(message))
+    x11.XCloseDisplay(display)  # which flushes the event
 
 
 class Program:
@@ -102,6 +136,11 @@ class Program:
     def end(self, signal):
         """Sends the signal and returns the exit status."""
         self.process.send_signal(signal)
+        return self.process.wait(PATIENCE)
+
+    def close(self):
+        """Closes the window as its title bar would, and returns the exit status."""
+        ask_to_close(self.environment["DISPLAY"], int(self.window))
         return self.process.wait(PATIENCE)
 
     def kill(self):

@@ -24,13 +24,15 @@ class HostTest(WindowTest):
 
     def test_a_tap_is_heard_and_every_ending_saves(self):
         heard = self.record_sound()
-        for taps, ending in enumerate([signal.SIGTERM, signal.SIGINT, signal.SIGHUP]):
+        endings = [signal.SIGTERM, signal.SIGINT, signal.SIGHUP, "the close button"]
+        for taps, ending in enumerate(endings):
             sampler = self.start("sampler")
             sampler.tap(*KING)
             sampler.wait_for_line("tapped")
             wait_for("a sound", heard)
-            self.assertEqual(sampler.end(ending), 0)
+            self.assertEqual(sampler.close() if ending == "the close button" else sampler.end(ending), 0)
             self.assertEqual(sampler.lines(), [f"started after {taps} taps", "tapped"])
+        self.start("sampler").wait_for_line(f"started after {len(endings)} taps")
 
     def test_a_resized_window_ends_up_like_one_opened_at_that_size(self):
         sampler = self.start("sampler", "--scene", "Still", "--size", "900x500")
