@@ -1,3 +1,4 @@
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -51,6 +52,23 @@ TEST_F(CurlNetworkTest, CarriesRequestsAndSortsTheirOutcomes) {
                                   {"PUT", base + "/echo", {{"Token", "t\r\nAdmin: 1"}}}}) {
         EXPECT_EQ(Exchange(hopeless).result, HttpResult::ConnectionError) << hopeless.url;
     }
+}
+
+TEST_F(CurlNetworkTest, TheLastRequestsAreWaitedForOnlyAsLongAsTheGameCanWait) {
+    // The server answers when it is told to, or after a time that no farewell should last.
+    std::promise<void> answer;
+    server->Put("/slow", [ready = answer.get_future().share()](const httplib::Request&, httplib::Response&) {
+        ready.wait_for(std::chrono::seconds(10));
+    });
+    const std::string base = "http://" + Serve();
+
+    CurlNetwork network;
+    const auto response = network.Send({"PUT", base + "/slow"});
+    network.Drain(std::chrono::milliseconds(100));
+    EXPECT_FALSE(response.IsDone());
+    answer.set_value();
+    network.Drain(std::chrono::seconds(30));
+    EXPECT_EQ(response.Result().status, 200);
 }
 
 TEST_F(CurlNetworkTest, RefusesACertificateThatNobodyVouchesFor) {
