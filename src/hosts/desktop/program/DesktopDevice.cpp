@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <thread>
 
 #include <pwd.h>
@@ -35,13 +34,6 @@ std::string SystemLanguage() {
     return "en";
 }
 
-/// The machine's own id is confidential, so the game goes by a digest that no other program shares.
-std::string MachineIdentifier(Crypto& crypto) {
-    std::string machine;
-    std::ifstream("/etc/machine-id") >> machine;
-    return machine.empty() ? "" : Text::Hex(crypto.Sha256("quillaby:" + machine).substr(0, 16));
-}
-
 /// Returns an error number, or 0. No shell sees the argument, and the child does not inherit the blocked signals.
 int Spawn(std::string program, std::string argument) {
     sigset_t none;
@@ -61,9 +53,8 @@ int Spawn(std::string program, std::string argument) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(const Options& options, Crypto& crypto)
-    : info_{.identifier = MachineIdentifier(crypto),
-            .systemLanguage = SystemLanguage(),
+DesktopDevice::DesktopDevice(const Options& options)
+    : info_{.systemLanguage = SystemLanguage(),
             .developer = options.developer,
             .logLevel = options.verbose ? LogLevel::Debug : LogLevel::Warning} {
     spdlog::set_default_logger(spdlog::stderr_color_mt("quillaby"));

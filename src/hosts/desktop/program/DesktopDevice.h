@@ -3,15 +3,15 @@
 #include <filesystem>
 
 #include "hosts/desktop/program/Options.h"
-#include "runtime/host/Crypto.h"
 #include "runtime/host/Device.h"
 
 namespace quillaby {
 
 /// The computer as the process sees it: settings come from the environment, and the log goes to standard error.
+/// It tells no identifier of its own: the game makes one, and keeps it with the user's saved game.
 class DesktopDevice : public Device {
 public:
-    DesktopDevice(const Options& options, Crypto& crypto);
+    explicit DesktopDevice(const Options& options);
 
     const DeviceInfo& Info() const override { return info_; }
     std::optional<std::string> Setting(std::string_view name) const override;

@@ -23,7 +23,7 @@ int DesktopHost::Main(int count, const char* const* arguments, std::string_view 
     return EXIT_FAILURE;
 }
 
-DesktopHost::DesktopHost(const Options& options) : device_(options, crypto_), window_(assets_, options.size) {}
+DesktopHost::DesktopHost(const Options& options) : device_(options), window_(assets_, options.size) {}
 
 void DesktopHost::Play(Launcher launch, std::string_view scene) {
     Run run(host_, std::random_device()());
