@@ -4,6 +4,8 @@
 #include "ui/blink/Blinker.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/tween/GeneralMovementScript.h"
+#include "ui/widgets/CheckboxScript.h"
+#include "ui/widgets/LinkScript.h"
 
 namespace quillaby {
 namespace {
@@ -96,6 +98,32 @@ TEST_F(WidgetsTest, AVolumeSliderReportsDragsOnlyAndStaysOnItsRail) {
     EXPECT_NEAR(game.Object("Volume/Handle").localPosition.x, 1, 0.01);
     game.Drag(game.Object("Volume/Handle"), {6, 2});
     EXPECT_EQ(reported, 1);
+}
+
+TEST_F(WidgetsTest, ACheckboxReportsTapsOnlyAndAButtonActsWhereverItIsLetGo) {
+    auto& checkbox = game.Object("Checkbox").Get<CheckboxScript>();
+    std::vector<bool> reported;
+    checkbox.OnChange.Subscribe(checkbox, [&](bool ticked) { reported.push_back(ticked); });
+    checkbox.SetValue(true);
+    game.Tap("Checkbox");
+    EXPECT_THAT(reported, ElementsAre(false));
+    EXPECT_TRUE(game.Sees("ui/checkbox/unchecked"));
+
+    game.Drag(game.Object("Callout"), {0, 0});
+    EXPECT_TRUE(game.Find("X"));
+}
+
+TEST_F(WidgetsTest, ALinkOpensOnlyOverHttps) {
+    auto& link = game.Object("PRIVACY_POLICY").Get<LinkScript>();
+    for (const char* address : {"https://quillaby.invalid/a", "http://quillaby.invalid/b", "javascript:alert(1)"}) {
+        link.href = address;
+        game.Tap("PRIVACY_POLICY");
+    }
+    link.href.clear();
+    game.Tap("PRIVACY_POLICY");
+    EXPECT_THAT(
+        game.host.device.openedAddresses,
+        ElementsAre("https://quillaby.invalid/a", "https://http://quillaby.invalid/b", "https://javascript:alert(1)"));
 }
 
 TEST_F(WidgetsTest, APanelIsMirroredWhenItIsNextShownInARightToLeftLanguage) {
