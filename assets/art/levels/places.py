@@ -222,7 +222,7 @@ def festival_at_the_lighthouse():
     fireworks = "".join(place(furniture.firework(colour, radius), x, y) for x, y, colour, radius in bursts)
     sea = band(230, 400, "#8A6CB4", "#3C4C9C") + life.ripples(scatter(30, 250, 370, 3), "#F3C4D0", 0.4)
     quay = paving(400, "#8C74B4", "#7A62A6") + _frieze(376, "#4C3C8C", GOLD, 28)
-    tower = place(as_scenery(temples.lighthouse(_SANDSTONE._replace(paint=TERRACOTTA)), "#7A4A4C"), -860, 450, 3.2)
+    tower = place(as_scenery(temples.lighthouse(_SANDSTONE._replace(paint=TERRACOTTA)), "#7A4A4C"), -860, 450, 2.95)
     plinth = shaded(
         rect(-90, 0, 180, 130, 6), "#F6DBA6", (22, 0), 2.6, line("M-90 26h180", 14, TERRACOTTA), ink=OUTLINE
     )
