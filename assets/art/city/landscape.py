@@ -33,7 +33,7 @@ PLOTS = {
     "workshop": (-322, 486),
 }
 DRIFT_POINTS = {
-    "cloud1": (-330, -462),
+    "cloud1": (-640, -470),
     "cloud2": (110, -478),
     "cloud3": (820, -420),
     "birds": (30, -392),
@@ -71,7 +71,8 @@ _MEADOWS = (
 def sky():
     air = fill(rect(-1501, -540, 3002, 260), linear((0, "#56B8E8"), (0.55, "#A5DFEE"), (0.88, "#FFF1C6")))
     sun = fill(star(0, 0, 84, 58, 14), "#FFF6C0") + shape(circle(0, 0, 52), "#FFE16A", 8, "#FFFBE4")
-    return air + glow(-830, -440, 190) + place(sun, -830, -440)
+    # Between the first two plots, where no corner button hides it on any screen.
+    return air + glow(-385, -462, 160) + place(sun, -385, -462, 0.82)
 
 
 def _ridge(level, swell, step, seed):
