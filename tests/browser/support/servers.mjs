@@ -50,7 +50,7 @@ export async function serveWithBackend(test) {
         backend.kill('SIGKILL');
         return rm(data, {recursive: true, maxRetries: 3});
     });
+    // It says "Listening on" and its address.
     const [greeting] = await once(backend.stdout, 'data');
-    return {
-        address: `${/ http:\S + /.exec(greeting)[0]}/`};
+    return {address: `${String(greeting).trim().split(' ').at(-1)}/`};
 }

@@ -1,0 +1,115 @@
+// A child's first visit and a family's account, by touch on a tablet.
+
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {serveFiles, serveWithBackend} from './support/servers.mjs';
+import {Tablet, waitFor} from './support/tablet.mjs';
+
+const GATE_QUESTION = /^(\d) x (\d) = \?$/;
+
+/** Where a finger reaches an object once the narrators, who may come first, have been sent away. */
+function reachPastNarrators(tablet, path) {
+    return waitFor(`${path} past the narrators`, async () => {
+        const skip = await tablet.locate('Papyrus/Skip');
+        if (skip) await tablet.tapAt(skip);
+        return !skip && await tablet.locate(path);
+    });
+}
+
+async function tapPastNarrators(tablet, path) {
+    await tablet.tapAt(await reachPastNarrators(tablet, path));
+}
+
+/** Opens the first lesson's puzzles in the first building. */
+async function openRookMoves(tablet) {
+    await tapPastNarrators(tablet, 'pyramid');
+    await tablet.waitForScene('01.PieceMovesScene');
+    await tapPastNarrators(tablet, 'Rook Moves');
+    await tablet.reach('2');
+}
+
+/** Answers the grown-ups' question on its keypad. */
+async function passTheGate(tablet) {
+    const {texts} = await waitFor('the question', async () => {
+        const look = await tablet.look();
+        return look.texts.some(text => GATE_QUESTION.test(text)) && look;
+    });
+    const [, a, b] = GATE_QUESTION.exec(texts.find(text => GATE_QUESTION.test(text)));
+    for (const digit of String(a * b)) await tablet.tap(`Keypad/${digit}`);
+}
+
+const beetles = ({pictures}) => pictures.filter(picture => picture === 'ui/tile/beetle').length;
+
+test('a child chooses a language, solves a puzzle by touch, and finds it solved after a reload', async t => {
+    const site = await serveFiles(t);
+    const tablet = await Tablet.start(t);
+    await tablet.open(site.address);
+    await tablet.enterCity('en');
+    await openRookMoves(tablet);
+    assert.equal(beetles(await tablet.look()), 0);
+    await tablet.tap('2');
+    await tablet.waitForScene('BoardScene');
+
+    // The first puzzle's rook on d1 takes the pawn on d6; a1 and h8 are free, so the squares between can be found.
+    const [a1, h8] = [await reachPastNarrators(tablet, 'a1'), await tablet.reach('h8')];
+    const square = (file, rank) => ({x: a1.x + (h8.x - a1.x) * file / 7, y: a1.y + (h8.y - a1.y) * rank / 7});
+    await tablet.drag(square(3, 0), square(3, 5));
+    await tablet.waitToSee(
+        'the next puzzle\'s knight', ({pictures}) => pictures.some(picture => picture.endsWith('/bn')));
+    await tablet.tap('Back');
+    await tablet.waitToSee('three beetles on the solved puzzle', look => beetles(look) === 3);
+
+    await tablet.reload();
+    await tablet.enterCity('en');
+    await openRookMoves(tablet);
+    await tablet.waitToSee('the beetles still there', look => beetles(look) === 3);
+});
+
+test('a family registers, logs out and logs in against the development host', async t => {
+    const site = await serveWithBackend(t);
+    const tablet = await Tablet.start(t);
+    // A launch asks for the account's settings even without a login, and the browser notes the refusal.
+    const launch = async open => {
+        await open();
+        await waitFor('the refused settings', () => tablet.complaints.length > 0);
+        assert.equal(
+            tablet.takeComplaints(),
+            'Failed to load resource: the server responded with a status of 401 (Unauthorized)');
+        await tablet.enterCity('en');
+    };
+    await launch(() => tablet.open(site.address));
+    const openTent = async () => {
+        await tablet.waitForScene('Main');
+        await tapPastNarrators(tablet, 'tent');
+        await tablet.reach('LoginOrLogout');
+    };
+
+    await openTent();
+    await tablet.tap('LoginOrLogout');
+    await tablet.tap('SignUp/REGISTER');
+    await tablet.fill('Registration/Username', 'mira');
+    await tablet.fill('Registration/Email', 'mum@example.org');
+    await tablet.fill('Registration/Password', 'sesame');
+    await tablet.tap('Submit/REGISTER');
+    await passTheGate(tablet);
+
+    await openTent();
+    await tablet.waitToSee(
+        'the account', ({texts, pictures}) => texts.includes('mira') && pictures.includes('ui/avatar/logged_in'));
+    await tablet.tap('LoginOrLogout');
+
+    await openTent();
+    await tablet.waitForPicture('ui/avatar/logged_out');
+    await tablet.tap('LOGIN_TO_SAVE');
+    await tablet.fill('Login/Username', 'mira');
+    await tablet.fill('Login/Password', 'sesame');
+    await tablet.tap('Submit/LOGIN');
+    await openTent();
+    await tablet.waitToSee('the account', ({texts}) => texts.includes('mira'));
+
+    // The login page left "remember me" unticked, as it does in a browser, which may be shared.
+    await launch(() => tablet.reload());
+    await openTent();
+    await tablet.waitForPicture('ui/avatar/logged_out');
+});
