@@ -1,4 +1,5 @@
-// Measures the site in build/web/ with Chromium: the download, and the frame rates at two densities of screen.
+// Measures the site in build/web/ with Chromium: the download, and the frame rates in the city and on the board at two
+// densities of screen.
 // usage: node benchmarks/browser.mjs
 
 import {serveFiles} from '../tests/browser/support/servers.mjs';
@@ -47,6 +48,10 @@ async function measure(deviceScaleFactor) {
     await tablet.enterCity('en');
     await tablet.dismissNarrators();
     await report('city', tablet.page.evaluate(frameRate, SECONDS));
+    await tablet.openFirstLesson();
+    await tablet.tap('2');
+    await tablet.reachPastNarrators('a1');
+    await report('board', tablet.page.evaluate(frameRate, SECONDS));
     for (const cleanUp of cleanUps) await cleanUp();
 }
 

@@ -8,27 +8,6 @@ import {Tablet, waitFor} from './support/tablet.mjs';
 
 const GATE_QUESTION = /^(\d) x (\d) = \?$/;
 
-/** Where a finger reaches an object once the narrators, who may come first, have been sent away. */
-function reachPastNarrators(tablet, path) {
-    return waitFor(`${path} past the narrators`, async () => {
-        const skip = await tablet.locate('Papyrus/Skip');
-        if (skip) await tablet.tapAt(skip);
-        return !skip && await tablet.locate(path);
-    });
-}
-
-async function tapPastNarrators(tablet, path) {
-    await tablet.tapAt(await reachPastNarrators(tablet, path));
-}
-
-/** Opens the first lesson's puzzles in the first building. */
-async function openRookMoves(tablet) {
-    await tapPastNarrators(tablet, 'pyramid');
-    await tablet.waitForScene('01.PieceMovesScene');
-    await tapPastNarrators(tablet, 'Rook Moves');
-    await tablet.reach('2');
-}
-
 /** Answers the grown-ups' question on its keypad. */
 async function passTheGate(tablet) {
     const {texts} = await waitFor('the question', async () => {
@@ -46,13 +25,13 @@ test('a child chooses a language, solves a puzzle by touch, and finds it solved 
     const tablet = await Tablet.start(t);
     await tablet.open(site.address);
     await tablet.enterCity('en');
-    await openRookMoves(tablet);
+    await tablet.openFirstLesson();
     assert.equal(beetles(await tablet.look()), 0);
     await tablet.tap('2');
     await tablet.waitForScene('BoardScene');
 
     // The first puzzle's rook on d1 takes the pawn on d6; a1 and h8 are free, so the squares between can be found.
-    const [a1, h8] = [await reachPastNarrators(tablet, 'a1'), await tablet.reach('h8')];
+    const [a1, h8] = [await tablet.reachPastNarrators('a1'), await tablet.reach('h8')];
     const square = (file, rank) => ({x: a1.x + (h8.x - a1.x) * file / 7, y: a1.y + (h8.y - a1.y) * rank / 7});
     await tablet.drag(square(3, 0), square(3, 5));
     await tablet.waitToSee(
@@ -62,7 +41,7 @@ test('a child chooses a language, solves a puzzle by touch, and finds it solved 
 
     await tablet.reload();
     await tablet.enterCity('en');
-    await openRookMoves(tablet);
+    await tablet.openFirstLesson();
     await tablet.waitToSee('the beetles still there', look => beetles(look) === 3);
 });
 
@@ -81,7 +60,7 @@ test('a family registers, logs out and logs in against the development host', as
     await launch(() => tablet.open(site.address));
     const openTent = async () => {
         await tablet.waitForScene('Main');
-        await tapPastNarrators(tablet, 'tent');
+        await tablet.tapPastNarrators('tent');
         await tablet.reach('LoginOrLogout');
     };
 

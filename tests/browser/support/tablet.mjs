@@ -149,6 +149,27 @@ export class Tablet {
         await this.waitForPicture('city/landscape');
     }
 
+    /** Like `reach`, once the narrators, who may come first, have been sent away. */
+    reachPastNarrators(path) {
+        return waitFor(`${path} past the narrators`, async () => {
+            const skip = await this.locate('Papyrus/Skip');
+            if (skip) await this.tapAt(skip);
+            return !skip && await this.locate(path);
+        });
+    }
+
+    async tapPastNarrators(path) {
+        await this.tapAt(await this.reachPastNarrators(path));
+    }
+
+    /** From the city to the first lesson's grid of puzzles. */
+    async openFirstLesson() {
+        await this.tapPastNarrators('pyramid');
+        await this.waitForScene('01.PieceMovesScene');
+        await this.tapPastNarrators('Rook Moves');
+        await this.reach('2');
+    }
+
     async dismissNarrators() {
         await this.tap('Papyrus/Skip');
         await this.waitToSee('no narrator', ({pictures}) => !pictures.some(picture => picture.startsWith('narrator/')));
