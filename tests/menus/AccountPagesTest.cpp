@@ -241,6 +241,8 @@ TEST_F(AccountPagesTest, TheDeploymentsAccessCodeOpensTheDebugPage) {
 TEST_F(AccountPagesTest, TheFirstPageCountsTheCoinsInBronzeAndKeepsANickname) {
     game.Visit("Tent");
     WalletManager::Instance().UpdateWallet({{CoinType::Gold, 3}, {CoinType::Silver, 1}, {CoinType::Bronze, 1202.5}});
+    game.Fill("Nickname", std::string(300'000, 'a'));
+    EXPECT_EQ(Game::Instance().GetGameData().UserData.Name, std::string(40, 'a'));
     game.Fill("Nickname", "נועה");
     game.Turn("STATISTICS");
     game.Turn("PreviousPage");

@@ -4,6 +4,7 @@
 #include "menus/account/FormBehaviour.h"
 #include "menus/account/LoginBtnScript.h"
 #include "progress/wallet/WalletManager.h"
+#include "runtime/base/Text.h"
 #include "services/account/UserSettingsManager.h"
 
 namespace quillaby {
@@ -29,6 +30,10 @@ void UserInfoMainPageScript::Init() {
 }
 
 void UserInfoMainPageScript::OnNicknameChanged() const {
+    const std::u32string letters = Text::Decode(NickName->Value());
+    if (letters.size() > MOST_NICKNAME_LETTERS) {
+        return NickName->SetValue(Text::Encode(std::u32string_view(letters).substr(0, MOST_NICKNAME_LETTERS)));
+    }
     // The user name that stands in for a missing nickname is not one.
     if (NickName->IsFocused()) Game::Instance().GetGameData().UserData.Name = NickName->Value();
     FollowDirectionOfText(*NickName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "menus/frame/IMenuPage.h"
 #include "runtime/controls/InputField.h"
 
@@ -10,6 +12,9 @@ class UserInfoMainPageScript : public Component, public IMenuPage {
 public:
     Ref<Label> coinsAmount;
     Ref<InputField> NickName;
+
+    /// Letters enough for any name: a longer one would make the settings too large for the backend to take.
+    static constexpr std::size_t MOST_NICKNAME_LETTERS = 40;
 
     void Init() override;
     void OnPageShown() override {}
