@@ -17,6 +17,7 @@
 #include "scenes/kit/Texts.h"
 #include "scenes/menus/MenuFrame.h"
 #include "scenes/shared/Coins.h"
+#include "ui/layout/HideableSceneObject.h"
 #include "ui/sound/SceneSounds.h"
 
 namespace quillaby {
@@ -137,6 +138,8 @@ void BuildUpgradeButton(SceneObject& root) {
     script.progressBarTemplate = BuildUpgradesMenu;
     const auto open = [&script] { script.Open(); };
     SceneObject& button = AddRoundButton(root, "UpgradeButton", "upgrade", {}, open, "UPGRADES").Object();
+    // Like the wallet, it makes way for the button that closes a menu.
+    button.Add<HideableSceneObject>();
     script.upgradesIndicator = AddUpgradeBell(button);
     // The hand stays in the button's layer, where the menu that the child opens covers it.
     AddHintPointer(button, EventManager::UPGRADE_AVAILABLE, {0, -0.3F}).GetChild("Pointer").InLayer(Layer::Controls, 1);
