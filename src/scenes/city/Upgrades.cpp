@@ -133,7 +133,9 @@ SceneObject& AddUpgradeBell(SceneObject& button) {
 }
 
 void BuildUpgradeButton(SceneObject& root) {
+    // Beside the wallet; on the board of a narrow screen, where the frame reaches that far, below the wallet's badge.
     PinToScreen(root.InLayer(Layer::Controls), {1, 1}, {-2.05F, -0.8F});
+    PinElsewhereWhenNarrow(root, {-0.8F, -2.95F}, "BoardScene");
     auto& script = root.Add<UpgradeButton>();
     script.progressBarTemplate = BuildUpgradesMenu;
     const auto open = [&script] { script.Open(); };

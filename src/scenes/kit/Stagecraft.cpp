@@ -31,6 +31,13 @@ SceneObject& PinToScreen(SceneObject& object, Vec2 edge, Vec2 offset) {
     return object;
 }
 
+void PinElsewhereWhenNarrow(SceneObject& pinned, Vec2 offset, const std::string& scene) {
+    auto& adjuster = pinned.Get<ScreenAdjuster>();
+    for (const AspectRatio narrow : {AspectRatio::_4x3, AspectRatio::_1x1}) {
+        adjuster.aspectBasedOverrides.push_back({narrow, offset, scene});
+    }
+}
+
 SceneObject& AddPointingHand(SceneObject& parent, Vec2 position) {
     SceneObject& pointer = parent.Child("Pointer").At(position).InLayer(Layer::Tutorial);
     SceneObject& hand = pointer.Child("Hand").Picture("ui/hand");

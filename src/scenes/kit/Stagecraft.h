@@ -20,6 +20,10 @@ SceneObject& AddVeil(SceneObject& parent, Color color);
 /// Keeps an object at a distance from a point of the screen's edge, from (0, 0) at the bottom left to (1, 1).
 SceneObject& PinToScreen(SceneObject& object, Vec2 edge, Vec2 offset);
 
+/// Gives a pinned object another offset on the screens narrower than 3:2, where the board's frame all but reaches the
+/// sides: in the scene of that name only, when one is given.
+void PinElsewhereWhenNarrow(SceneObject& pinned, Vec2 offset, const std::string& scene = {});
+
 /// A bobbing hand with its fingertip on the object's origin, pointing up unless the object is turned.
 SceneObject& AddPointingHand(SceneObject& parent, Vec2 position);
 

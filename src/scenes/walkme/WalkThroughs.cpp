@@ -7,6 +7,7 @@
 #include "runtime/base/Text.h"
 #include "runtime/input/Collider.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/Stagecraft.h"
 #include "scenes/kit/Texts.h"
 #include "ui/GameAssets.h"
 #include "ui/blink/Blinker.h"
@@ -57,6 +58,9 @@ PieceWalkMe& AddWalkThrough(SceneObject& root, char letter, std::string script, 
     // It can be tapped while the narrators speak, and so would float over a menu.
     walk.continueBtn->InLayer(Layer::Narrator, 5).Add<HideableSceneObject>();
     walk.continueBtn->Add<Blinker>();
+    // On a narrow screen the upgrade button takes its place, and it joins the replay button on the other side.
+    PinToScreen(*walk.continueBtn, {0.5F, 0.5F}, walk.continueBtn->localPosition);
+    PinElsewhereWhenNarrow(*walk.continueBtn, {-5.6F, 1.55F});
     return walk;
 }
 

@@ -11,7 +11,8 @@ void ScreenAdjuster::AdjustPosition() {
 
 Vec2 ScreenAdjuster::GetOffset() const {
     for (const AspectBasedOffset& entry : aspectBasedOverrides) {
-        if (entry.aspect == ScreenResolutionMonitor::GetAspectRatio()) return entry.offset;
+        const bool inScene = entry.scene.empty() || entry.scene == World::Instance().SceneName();
+        if (inScene && entry.aspect == ScreenResolutionMonitor::GetAspectRatio()) return entry.offset;
     }
     return offset;
 }

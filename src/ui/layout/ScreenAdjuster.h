@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/ScreenResolutionMonitor.h"
@@ -10,6 +11,8 @@ namespace quillaby {
 struct AspectBasedOffset {
     AspectRatio aspect = AspectRatio::_16x9;
     Vec2 offset;
+    /// Where it holds only in the scene of this name, for an object that outlives its scene.
+    std::string scene;
 };
 
 /// Pins its object to a point of the screen's edge, whatever shape the screen takes.
