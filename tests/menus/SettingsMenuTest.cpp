@@ -1,5 +1,6 @@
 #include "app/Localized.h"
 #include "menus/GrownUp.h"
+#include "runtime/render/Renderer.h"
 #include "support/ChessPlayer.h"
 
 namespace quillaby {
@@ -100,6 +101,22 @@ TEST_F(SettingsMenuTest, ThePageChangesSidesWithTheLanguage) {
         game.Tap("Languages/" + code);
         EXPECT_EQ(game.Object("SOUND").Position().x > 0, code != "uk") << code;
     }
+}
+
+TEST_F(SettingsMenuTest, SlidersGrowTowardsTheEndAtWhichALineOfTheLanguageEnds) {
+    game.Visit("Workshop");
+    for (const auto& [code, leftIsMost] : {std::pair{"en", false}, {"he", true}}) {
+        game.Tap("Languages/" + std::string(code));
+        const Rect rail = game.Object("MUSIC_VOLUME/Rail").Get<Renderer>().Bounds();
+        game.Drag(game.Object("MUSIC_VOLUME/Handle"), {rail.min.x, rail.Center().y});
+        EXPECT_NEAR(game.Record().SoundSettings.MusicVolume, leftIsMost ? 1 : 0, 0.01F) << code;
+        game.Drag(game.Object("MUSIC_VOLUME/Handle"), {rail.max.x, rail.Center().y});
+        EXPECT_NEAR(game.Record().SoundSettings.MusicVolume, leftIsMost ? 0 : 1, 0.01F) << code;
+    }
+    game.Turn("OptionsTab");
+    const Rect speed = game.Object("ReplySpeed").Get<Renderer>().Bounds();
+    game.TapAt({speed.max.x, speed.Center().y});
+    EXPECT_NEAR(game.Record().MoveSpeed, 0, 0.02F);
 }
 
 TEST_F(SettingsMenuTest, TheScreenCanBeChosenExceptInABrowser) {

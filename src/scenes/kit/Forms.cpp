@@ -1,5 +1,8 @@
 #include "scenes/kit/Forms.h"
 
+#include <cmath>
+
+#include "app/Localized.h"
 #include "scenes/kit/Texts.h"
 #include "ui/sound/SceneSounds.h"
 #include "ui/widgets/EyeScript.h"
@@ -38,6 +41,15 @@ KeyScript& AddKey(NumPadScript& keypad, std::string name, const std::string& pic
     auto& script = key.Add<KeyScript>();
     keypad.items.emplace_back(script);
     return script;
+}
+
+/// A slider runs from the reader's side: in a right-to-left language its least is at the right, as it is on phones.
+void RunFromReadersSide(SceneObject& slider) {
+    const auto face = [&slider] {
+        slider.localScale.x = std::copysign(slider.localScale.x, Localized::Instance().isRTL() ? -1.0F : 1.0F);
+    };
+    face();
+    Localized::Instance().LanguageChanged.Subscribe(slider, face);
 }
 
 }  // namespace
@@ -89,6 +101,7 @@ SliderScript& AddVolumeSlider(SceneObject& parent, std::string name, Vec2 positi
     handle.rail = rail;
     auto& slider = object.Add<SliderScript>();
     slider.Handle = handle;
+    RunFromReadersSide(object);
     return slider;
 }
 
@@ -102,6 +115,7 @@ Slider& AddSlider(SceneObject& parent, std::string name, Vec2 position, float mi
     slider.travel = rail.Size().x;
     slider.minValue = minValue;
     slider.maxValue = maxValue;
+    RunFromReadersSide(object);
     return slider;
 }
 
