@@ -1,6 +1,8 @@
 #include "app/Localized.h"
+#include "board/captures/PieceCalculatorScript.h"
 #include "menus/GrownUp.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "support/ChessPlayer.h"
 
 namespace quillaby {
@@ -139,6 +141,8 @@ TEST(SettingsOnTheBoard, ShowAtOnceLeaveTheGameAsItStandsAndSurviveARelaunch) {
         for (const char* picture : {"pieces/egypt/", "board/squares/dark/", "board/frame/metal", "background/archs"}) {
             EXPECT_THAT(game.Pictures(), testing::Contains(testing::HasSubstr(picture)));
         }
+        // The strip under the board, hidden until a capture, is of the frame's material too.
+        EXPECT_EQ(game.The<PieceCalculatorScript>().frame->Get<SpriteRenderer>().sprite.Path(), "board/balance/metal");
     };
     game.Launch("BoardScene");
     game.Play("Pe2e4");

@@ -16,6 +16,9 @@ from kit.sprite import UNIT, Sprite, centred
 _FIELD = 8 * UNIT
 _OUTER = _FIELD + 88
 _RAIL = _FIELD / 2 + 24
+# The metal frame's polished bands, and the edge of its sheet.
+METAL_SHEEN = linear(*[(index / 7, "#E6EEF7" if index % 2 else "#A9B8CE") for index in range(8)], towards=(1, 1))
+METAL_EDGE = "#66769A"
 
 
 def _round_the_board(drawing):
@@ -64,12 +67,11 @@ def wooden(white_below=True):
 
 
 def metal(white_below=True):
-    sheen = [(index / 7, "#E6EEF7" if index % 2 else "#A9B8CE") for index in range(8)]
     rivet = shape(circle(0, 0, 5), SILVER, 1.8, "#56668A") + fill(circle(-1.4, -1.4, 1.8), WHITE)
     rivets = "".join(place(rivet, step * UNIT, _RAIL + 2) for step in range(-3, 4))
     chasing = fill(zigzag(-420, -_RAIL - 12, 840, 20, 21), "#56668A", 0.16)
     boss = shaded(circle(0, 0, 25), LAPIS, 4, 3.5, shine=3, gloss=0.3) + place(lotus(GOLD, PAPYRUS, 2), 0, 11, 0.76)
-    body = _slab(linear(*sheen, towards=(1, 1)), "#66769A", 0.7) + chasing + _round_the_board(rivets)
+    body = _slab(METAL_SHEEN, METAL_EDGE, 0.7) + chasing + _round_the_board(rivets)
     return body + _bed(LAPIS) + _coordinates(white_below, "#263E70") + _on_corners(boss)
 
 

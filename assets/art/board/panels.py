@@ -1,8 +1,8 @@
 """The panels of the board scene. Pivots are in the middle.
 
-Balance strip: `board/balance/frame` (8.02 wide) fits under the board at y = -4.72 and holds four `term` plates (1.78
-wide), which are dark so that pure green and red numbers read well. `equals` and `total` go to the anchors of those
-names, on the block at its right end.
+Balance strip: `board/balance/wooden` and `board/balance/metal` (8.02 wide), one for each frame, fit under the board at
+y = -4.72 and hold four `term` plates (1.78 wide), which are dark so that pure green and red numbers read well. `equals`
+and `total` go to the anchors of those names, on the block at its right end.
 
 Promotion: `board/promotion/palette` has the anchors `Q`, `R`, `B` and `N` for the pivots of pieces at scale 1.4.
 
@@ -14,6 +14,7 @@ back, and hangs from the top of the view by its pivot. `board/banner/success` ta
 
 import random
 
+from board.frames import METAL_EDGE, METAL_SHEEN
 from board.marks import gold_star
 from kit.draw import both_sides, fill, line, place, shaded, shape, tube
 from kit.lettering import lettering
@@ -27,8 +28,8 @@ _WOOD_FACE = "#9A5A2C"
 _NICHES = {"Q": -270, "R": -90, "B": 90, "N": 270}
 
 
-def _balance_rail():
-    """The board frame's wood, with a knob at the left end and a block at the right that carries the sum."""
+def _wooden_rail():
+    """The wooden frame's wood, with a knob at the left end and a block at the right that carries the sum."""
     chance = random.Random(5)
     grain = "".join(
         f"M{chance.randint(-420, 330)} {chance.choice((-15, -6, 9, 17))}h{chance.randint(40, 90)}" for _ in range(9)
@@ -41,11 +42,22 @@ def _balance_rail():
     return knob + block + rail + line(centred_rect(848, 38, 10), 2.5, GOLD, 0.8)
 
 
+def _metal_rail():
+    """The metal frame's polished sheet, with the same knob and block, inlaid with lapis where the wood has gold."""
+    knob = shaded(rect(-470, -24, 56, 48, 16), LAPIS, 4, 3.5, shine=3, gloss=0.3)
+    knob += shaded(circle(-449, 0, 10), GOLD, 3, 2.5, shine=2)
+    block = shape(rect(418, -30, 196, 60, 22), METAL_SHEEN, 3.5, METAL_EDGE)
+    block += line(rect(428, -21, 176, 42, 15), 2.5, LAPIS)
+    rail = shape(centred_rect(866, 54, 16), METAL_SHEEN, 3.5, METAL_EDGE)
+    return knob + block + rail + line(centred_rect(848, 38, 10), 2.5, LAPIS, 0.8)
+
+
 def _balance_sprites():
     total = shape(centred_rect(116, 54, 18), GOLD, 3.5) + shape(centred_rect(104, 42, 13), _SLATE, 2)
     equals = lettering("=", 0, 16, 33, PAPYRUS, 2.6, 3)
     anchors = {"equals": (460, 0), "total": (546, 0)}
-    yield Sprite("board/balance/frame", _balance_rail(), (-474, -32, 1092, 64), anchors)
+    for material, rail in (("wooden", _wooden_rail), ("metal", _metal_rail)):
+        yield Sprite(f"board/balance/{material}", rail(), (-474, -32, 1092, 64), anchors)
     yield Sprite("board/balance/term", shape(centred_rect(189, 41, 12), _SLATE, 2.4, GOLD), centred(193, 45))
     yield Sprite("board/balance/equals", equals, centred(44))
     yield Sprite("board/balance/total", total, centred(122, 60))

@@ -136,7 +136,7 @@ void AddCaptureCases(SceneObject& scene) {
 }
 
 void AddBalanceStrip(SceneObject& scene) {
-    const Sprite frame = "board/balance/frame";
+    const Sprite frame = "board/balance/wooden";  // until the board's frame gives it its own
     SceneObject& root = scene.Child("BalanceStrip").At({0, -4.72F}).InLayer(Layer::Default, 20);
     auto& strip = root.Add<PieceCalculatorScript>();
     strip.frame = root.Child("Rail").Picture(frame);

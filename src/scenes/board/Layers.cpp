@@ -23,11 +23,12 @@ Template HallLayer(const char* picture) {
 
 /// It lies over the capture cases, and keeps the pointer from those parts of them that it hides.
 Template FrameLayer(std::string material) {
-    return [path = "board/frame/" + material](SceneObject& root) {
+    return [material](SceneObject& root) {
         root.tag = "Frame";
         auto& frame = root.InLayer(Layer::Default, 10).Tappable({8.8F, 8.8F}).Add<FrameScript>();
-        frame.white = path + "_white";
-        frame.black = path + "_black";
+        frame.white = "board/frame/" + material + "_white";
+        frame.black = "board/frame/" + material + "_black";
+        frame.balanceRail = "board/balance/" + material;
     };
 }
 
