@@ -16,7 +16,7 @@ function isUnlike(one, other, pixel) {
     return Math.max(distance(0), distance(1), distance(2)) > 64;
 }
 
-for (const scene of ['Widgets', 'StartupScreen']) {
+for (const scene of ['Widgets', 'StartupScreen', 'Main', 'BoardScene']) {
     test(`${scene} looks as on the desktop`, async t => {
         const readDesktop = await startDesktopGame(t, `${WIDTH}x${HEIGHT}`, ['--developer', '--scene', scene]);
         const tablet = await Tablet.start(t, {configuration: {developer: true, scene}});
