@@ -107,11 +107,13 @@ void ChessPlayer::PlayMainLine() {
     for (const Move* move = HintButtonScript::GetNextPlayerMove(*board->puzzlePlayer); move;) {
         const std::string before = board->GenerateFen();
         Play(move->GetMove());
-        WaitUntil(fmt::format("{} in {}", move->GetMove(), puzzle.Id), [&] { return board->GenerateFen() != before; });
+        WaitUntil(fmt::format("{} in {}", move->GetMove(), puzzle.Id),
+                  [&] { return !board || board->GenerateFen() != before; });
+        if (!board) throw PlayerStuck(fmt::format("The board was left during {}", puzzle.Id));
         if (move->EndsLine()) break;
         move = &move->GetNextMoves().front().GetNextMoves().at(0);
     }
-    WaitUntil("the verdict", [&board] { return board->judge.HasDecided(); });
+    WaitUntil("the verdict", [&board] { return !board || board->judge.HasDecided(); });
     if (!puzzle.Status.IsCompleted() || puzzle.Status.Attempts != attempts + 1) {
         throw PlayerStuck(fmt::format("The main line does not solve {}", puzzle.Id));
     }
