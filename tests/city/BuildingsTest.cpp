@@ -5,6 +5,7 @@
 #include "city/CityTest.h"
 #include "city/buildings/AbstractMainBuilding.h"
 #include "core/BusListener.h"
+#include "progress/ProgressManager.h"
 #include "runtime/input/Collider.h"
 #include "runtime/render/Camera.h"
 #include "runtime/scene/Resources.h"
@@ -87,6 +88,20 @@ TEST_F(BuildingsTest, AStoredStageStandsAtOnceWithItsTorchesLit) {
     game.Wait(1s);
     EXPECT_EQ(CountSeen("city/torch-on"), 2);
     EXPECT_FALSE(game.Heard("RenovationInProgress"));
+}
+
+// Away from the city nothing rises by itself, as after a crash that came before the arena and the lighthouse were
+// saved.
+TEST_F(BuildingsTest, TheArenaAndTheLighthouseCatchUpWithTheirLevelsWhenTheCityOpens) {
+    game.Relaunch("StartupScreen");
+    for (const auto* level :
+         LevelFactory::GetLevels([](const Level& level) { return !level.GetLeveltSettings().AutomaticallyUpdated; })) {
+        Load(level->Name(), Stage::Platinum);
+    }
+    ProgressManager::Instance().SaveProgress(false);
+    game.Kill();
+    game.Launch("Main");
+    EXPECT_TRUE(game.Sees("city/arena/platinum") && game.Sees("city/lighthouse/platinum"));
 }
 
 TEST_F(BuildingsTest, ANewerStageTakesOverAScaffoldAtAnyMoment) {

@@ -142,7 +142,11 @@ void CityStagesManager::OnBuildingLoaded(std::string_view level) {
     if (!loaded_.emplace(level).second) return;
     const auto missing =
         LevelFactory::GetLevels([this](const Level& other) { return !loaded_.contains(other.Name()); });
-    if (missing.empty()) EventManager::Instance().Publish(EventManager::CITY_LOADED, this);
+    if (!missing.empty()) return;
+    // A building that rises by itself can do so only once the buildings have registered their upgrades, and is stored
+    // only with the next save, which a crash may forestall: so it catches up with its levels whenever the city opens.
+    UpdateAutoUpdatablesIfNeeded(false);
+    EventManager::Instance().Publish(EventManager::CITY_LOADED, this);
 }
 
 void CityStagesManager::OnSceneUnloaded() {
