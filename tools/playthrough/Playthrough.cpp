@@ -57,11 +57,12 @@ Playthrough::Playthrough() {
 
 Ledger Playthrough::Play() {
     Start(LANGUAGES.front());
+    bool crashes = true;
     for (const auto& [building, level] : BUILDINGS) {
         PlayLevel(building, level);
         BuyUpgrades();
         if (isTalkative) fmt::print("{}: solved {}\n", level, Ledger::Take().Solved());
-        Relaunch(false);
+        Relaunch(crashes = !crashes);
     }
     return Ledger::Take();
 }
@@ -81,8 +82,9 @@ void Playthrough::Relaunch(bool crashes) {
     if (!lost.empty()) throw PlayerStuck(fmt::format("After a {} the game lost {}", crashes ? "crash" : "quit", lost));
 }
 
-// The game crashes once in every level, just after the first lesson's last success was shown, and must lose nothing
-// of it: progress is stored as soon as it is made. A relaunch brings a new curriculum, so lessons are counted.
+// The game crashes once in every level, just after the first lesson's last success was shown, and after every other
+// level, just after the buildings rose, and must lose nothing: progress is stored as soon as it is made. A relaunch
+// brings a new curriculum, so lessons are counted.
 void Playthrough::PlayLevel(std::string_view building, std::string_view level) {
     const std::size_t lessons = LevelFactory::GetLevel(level)->GetAllSubLevels().size();
     const std::string scene = EnterLevel(building);
