@@ -139,8 +139,9 @@ void HelperScript::ShowCharacters(Action callback) {
     queen->Object().SetActive(withQueen);
     king->Smile();
     queen->Smile();
-    if (withKing)
+    if (withKing) {
         SlideIn(king->Object(), -CHARACTER_SLIDE_OFFSET, CHARACTER_SLIDE_TIME, withQueen ? Action() : callback);
+    }
     if (withQueen) SlideIn(queen->Object(), CHARACTER_SLIDE_OFFSET, CHARACTER_SLIDE_TIME, callback);
 }
 

@@ -90,8 +90,9 @@ void BoardInput::Arrange(Piece& piece, Square& target) {
 // A rebuilt board is drawn from the rules' position, which must therefore hold what the child has set up so far.
 void BoardInput::TellRules(const Square& square) {
     manager_.board.removePiece(square.X, square.Y);
-    if (square.Piece)
+    if (square.Piece) {
         manager_.board.setPiece(square.X, square.Y, ChessEngine::IPiece(square.Piece->ToString().front()));
+    }
 }
 
 void BoardInput::AllowDragging(Piece& piece) {

@@ -54,8 +54,9 @@ void MoveMaker::ResumePromotion() {
 
 void MoveMaker::OnLanded(Request request) {
     manager_.squareManager->UnhighlightAll();
-    if (request.move.size() > MoveString::LENGTH || !MoveString::ReachesLastRank(request.move))
+    if (request.move.size() > MoveString::LENGTH || !MoveString::ReachesLastRank(request.move)) {
         return Complete(request);
+    }
     promotion_ = std::move(request);
     ShowPromotion();
 }

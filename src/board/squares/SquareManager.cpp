@@ -11,8 +11,9 @@
 namespace quillaby {
 
 void SquareManager::Build() {
-    for (const ChessEngine::Square square : ChessEngine::SquareSet::All())
+    for (const ChessEngine::Square square : ChessEngine::SquareSet::All()) {
         tiles_.push_back(MakeTile(square.x, square.y));
+    }
 }
 
 SquareManager::Tile SquareManager::MakeTile(int x, int y) {

@@ -35,8 +35,9 @@ bool IsLegalUsername(std::u32string_view name) {
 /// Something, an @, and a domain with a dot inside it.
 bool IsLegalEmail(std::u32string_view address) {
     const std::size_t at = address.find(U'@');
-    if (!IsPlausibleEntry(address) || HasWhiteSpace(address) || at == 0 || at == std::u32string_view::npos)
+    if (!IsPlausibleEntry(address) || HasWhiteSpace(address) || at == 0 || at == std::u32string_view::npos) {
         return false;
+    }
     const std::u32string_view domain = address.substr(at + 1);
     return domain.size() > 2 && !HasAnyOf(domain, U"@") && HasAnyOf(domain.substr(1, domain.size() - 2), U".");
 }

@@ -77,8 +77,9 @@ Vec2 PuzzleEntriesContainerScript::CellPosition(int cell) const {
 
 std::vector<IndexedPuzzle> PuzzleEntriesContainerScript::SortedPuzzles() const {
     std::vector<IndexedPuzzle> puzzles;
-    for (const auto& puzzle : sublevel_->GetPuzzles())
+    for (const auto& puzzle : sublevel_->GetPuzzles()) {
         puzzles.push_back({static_cast<int>(puzzles.size()), puzzle.get()});
+    }
     std::stable_sort(puzzles.begin(), puzzles.end(), [](const IndexedPuzzle& first, const IndexedPuzzle& second) {
         return first.Puzzle->CoinType() < second.Puzzle->CoinType();
     });

@@ -13,8 +13,9 @@ public:
 
     void OnStart() override {
         // Its own, and not a menu that has floated in from the scene before.
-        if (auto* menu = World::Instance().Scene().FindInChildren<MenuScript>())
+        if (auto* menu = World::Instance().Scene().FindInChildren<MenuScript>()) {
             menu->MenuClosed.Subscribe(*this, GoBack);
+        }
     }
 };
 

@@ -34,8 +34,9 @@ void AddScrollPaper(TooltipControlScript& control) {
 SceneObject& AddScrollBadge(SceneObject& scroll) {
     SceneObject& badge = scroll.Child("Badge").At({0, 0.04F}).Scaled(0.8F).Hidden();
     auto& digit = badge.Add<number>();
-    for (int value = 0; value <= 9; ++value)
+    for (int value = 0; value <= 9; ++value) {
         digit.numbers.emplace_back(fmt::format("Prefab/Tooltip/Sprites/{}", value));
+    }
     return badge;
 }
 

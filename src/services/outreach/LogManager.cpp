@@ -22,8 +22,9 @@ void LogManager::Log(std::string_view message) const {
 void EDebug::LogMobile(std::string_view msg) {
     const auto& debugDevices = Deployment::Instance().debugDevices;
     const std::string device = DeviceManager::Instance().GetDeviceInfo();
-    if (std::find(debugDevices.begin(), debugDevices.end(), device) != debugDevices.end())
+    if (std::find(debugDevices.begin(), debugDevices.end(), device) != debugDevices.end()) {
         LogManager::Instance().Log(msg);
+    }
 }
 
 }  // namespace quillaby
