@@ -12,6 +12,16 @@ const BUILD = fileURLToPath(new URL('../../../build', import.meta.url));
 const SITE = path.join(BUILD, 'web');
 export const BIN = process.env.BROWSER_TEST_BIN ?? path.join(BUILD, 'bin');
 
+/**
+ * Ends what still talks to a server before the server goes down, so that a load cut off by the end of a test is not
+ * taken for a fault of the game. A browser adds its closing here.
+ */
+export const clients = new Set();
+
+async function closeClients() {
+    await Promise.all([...clients].map(close => close()));
+}
+
 const TYPES = {
     '.html': 'text/html',
     '.js': 'text/javascript',
@@ -36,7 +46,10 @@ export async function serveFiles(test, alter = (file, bytes) => bytes) {
         response.writeHead(200, {'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream'}).end(bytes);
     });
     await once(server.listen(0, '127.0.0.1'), 'listening');
-    test.after(() => server.close().closeAllConnections());
+    test.after(async () => {
+        await closeClients();
+        server.close().closeAllConnections();
+    });
     return {address: `http://localhost:${server.address().port}${prefix}`, sent};
 }
 
@@ -46,7 +59,8 @@ export async function serveWithBackend(test) {
     const backend = spawn(
         path.join(BIN, 'quillaby-backend'), ['--data', data, '--port', '0', '--web', SITE],
         {stdio: ['ignore', 'pipe', 'inherit']});
-    test.after(() => {
+    test.after(async () => {
+        await closeClients();
         backend.kill('SIGKILL');
         return rm(data, {recursive: true, maxRetries: 3});
     });

@@ -3,6 +3,8 @@ import {execFileSync} from 'node:child_process';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {chromium} from 'playwright-core';
 
+import {clients} from './servers.mjs';
+
 const PATIENCE = 1000 * (process.env.BROWSER_TEST_PATIENCE ?? 90);
 
 /** The first true answer of `ask`. */
@@ -37,8 +39,12 @@ export class Tablet {
         });
         const tablet = new Tablet(await context.newPage());
         tablet.touchscreen = await context.newCDPSession(tablet.page);
+        let closing;
+        const close = () => (closing ??= browser.close());
+        clients.add(close);
         test.after(async () => {
-            await browser.close();
+            await close();
+            clients.delete(close);
             assert.deepEqual(tablet.complaints, []);
         });
         return tablet;

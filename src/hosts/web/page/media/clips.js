@@ -1,5 +1,5 @@
 import {sha256} from '../services/ciphers.js';
-import {download} from '../services/download.js';
+import {download, isPageLeaving} from '../services/download.js';
 
 /** The sound files, still encoded. */
 export class Clips {
@@ -44,7 +44,7 @@ export class Clips {
             const bytes = await download(`sound/${clip}.ogg`);
             return digest === undefined ? bytes : this.#check(clip, bytes, digest);
         } catch (error) {
-            console.warn(`Cannot download a sound: ${error.message}`);
+            if (!isPageLeaving()) console.warn(`Cannot download a sound: ${error.message}`);
             this.release(clip);
             return null;
         }

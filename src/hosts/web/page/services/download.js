@@ -19,6 +19,16 @@ export class Progress {
     }
 }
 
+let isLeaving = false;
+addEventListener('beforeunload', () => isLeaving = true);
+addEventListener('pagehide', () => isLeaving = true);
+addEventListener('pageshow', () => isLeaving = false);
+
+/** Whether the page is being left, which cuts off its downloads through no fault of theirs. */
+export function isPageLeaving() {
+    return isLeaving;
+}
+
 export async function request(file) {
     const response = await fetch(file, {cache: 'no-cache'});
     if (!response.ok) throw new Error(`${file}: HTTP ${response.status}`);
