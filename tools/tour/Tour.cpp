@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "board/play/HintButtonScript.h"
 #include "menus/frame/MenuScript.h"
 #include "menus/listings/ListingScript.h"
 #include "runtime/scene/World.h"
@@ -27,6 +28,9 @@ const std::array<std::pair<const char*, std::vector<std::string_view>>, 6> TENT_
 }};
 
 constexpr const char* SCALES = "Scales";
+
+/// Legal in the first puzzle of the rook's lesson, but not its answer.
+constexpr const char* WRONG_ROOK_MOVE = "Rd1a1";
 
 bool IsMenuOpen() {
     const auto* menu = World::Instance().Find<MenuScript>();
@@ -139,7 +143,7 @@ void Tour::VisitBoard(const std::string& lesson) {
     Arrive("BoardScene");
     MeetNarrators("board");
     Shoot("board");
-    game_.SolvePuzzle();
+    PlayFirstPuzzle();
     Shoot("board-next");
     TapWhenFree("Back");
     game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
@@ -155,6 +159,18 @@ void Tour::VisitScales() {
     Shoot("scales");
     TapWhenFree("Back");
     Arrive(level);
+}
+
+// The first puzzle of the rook's lesson: a wrong move, then the right one, with what the board says to each.
+void Tour::PlayFirstPuzzle() {
+    game_.Play(WRONG_ROOK_MOVE);
+    game_.Wait(0.5s);
+    Shoot("board-wrong");
+    game_.WaitForRest();
+    game_.Play(HintButtonScript::GetNextPlayerMove(*game_.Board().puzzlePlayer)->GetMove());
+    game_.Wait(0.8s);
+    Shoot("board-solved");
+    game_.WaitForRest();
 }
 
 void Tour::VisitArena() {

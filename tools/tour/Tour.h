@@ -32,6 +32,7 @@ private:
     void VisitLevels();
     void VisitLevel(std::string_view building, bool isFirst);
     void VisitBoard(const std::string& lesson);
+    void PlayFirstPuzzle();
     void VisitScales();
     void VisitArena();
 
