@@ -20,6 +20,13 @@ if(QUILLABY_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(QUILLABY_FUZZ)
+    # Every library tells libFuzzer which of its branches an input reached; only the fuzz targets get its main.
+    # clang 14 cannot add UndefinedBehaviorSanitizer to that in coroutines, so it is left to the sanitizers' build.
+    add_compile_options(-fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address)
+endif()
+
 add_library(common_libraries INTERFACE)
 
 if(EMSCRIPTEN)

@@ -64,15 +64,21 @@ void Localized::loadDictionary(LanguageId language) {
         Log::Error("There is no language file for {}", NameOf(language));
         return;
     }
-    for (const std::string& untrimmed : Text::Split(*file, '\n')) {
+    translationMap_ = ReadDictionary(*file, NameOf(language));
+}
+
+Localized::Dictionary Localized::ReadDictionary(std::string_view file, std::string_view language) {
+    Dictionary dictionary;
+    for (const std::string& untrimmed : Text::Split(file, '\n')) {
         const std::string line = Text::Trim(untrimmed);
         if (line.empty() || line.starts_with('#')) continue;
         const auto sides = Text::Split(line, '=');
         const std::string key = Text::Trim(sides[0]);
-        if (!translationMap_.emplace(key, sides.size() > 1 ? Text::Trim(sides[1]) : "").second) {
-            Log::Warning("Key: {} already exists in translation map for: {}", key, NameOf(language));
+        if (!dictionary.emplace(key, sides.size() > 1 ? Text::Trim(sides[1]) : "").second) {
+            Log::Warning("Key: {} already exists in translation map for: {}", key, language);
         }
     }
+    return dictionary;
 }
 
 }  // namespace quillaby

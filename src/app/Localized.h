@@ -14,6 +14,8 @@ namespace quillaby {
 /// The dictionary of the current language, from which every visible text comes.
 class Localized {
 public:
+    using Dictionary = std::map<std::string, std::string, std::less<>>;
+
     /// With the previous language and the current one, each time one is set, even the same again.
     Event<LanguageId, LanguageId> LanguageChanged;
 
@@ -38,11 +40,15 @@ public:
     /// Whether a text has letters without case, as Hebrew and Arabic ones are.
     static bool IsTextRTL(std::string_view text);
 
+    /// A language file: a key and its text on each line, split at the equals sign, and comments after "#". A key that
+    /// comes again keeps its first text, and is logged.
+    static Dictionary ReadDictionary(std::string_view file, std::string_view language);
+
 private:
     void loadDictionary(LanguageId language);
 
     LanguageId currentLanguage_;
-    std::map<std::string, std::string, std::less<>> translationMap_;
+    Dictionary translationMap_;
 };
 
 }  // namespace quillaby

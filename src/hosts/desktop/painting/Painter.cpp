@@ -79,7 +79,7 @@ std::vector<PixelBox> Painter::Show(const Frame& frame, Vec2 size, bool allowSta
     stamps.reserve(frame.size());
     cache_->BeginFrame(allowStandIns);
     for (const Draw& draw : frame) {
-        std::optional<Stamp> stamp = std::visit([this](const auto& each) { return StampOf(each); }, draw);
+        std::optional<Stamp> stamp = std::visit([this](const auto& each) { return this->StampOf(each); }, draw);
         if (!stamp) continue;
         stamp->box = stamp->box.Within(Pixels().Box());
         if (!stamp->box.IsEmpty()) stamps.push_back(std::move(*stamp));
