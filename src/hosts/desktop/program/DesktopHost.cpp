@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include <malloc.h>
+
+#include "runtime/base/Log.h"
 
 namespace quillaby {
 
@@ -53,6 +56,7 @@ void DesktopHost::Loop(Run& run) {
 void DesktopHost::Show(Run& run) {
     std::vector<PixelBox> changed = painter_.Paint(run.Draw(), window_.Size());
     window_.Present(painter_.Pixels(), std::move(changed));
+    if (!std::exchange(shown_, true)) Log::Debug("The first picture is on the screen");
     window_.SetNotice(preferences_.IsFailing() ? "progress cannot be saved" : "");
 }
 

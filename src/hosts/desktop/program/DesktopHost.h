@@ -46,6 +46,7 @@ private:
     LoggingNotifications notifications_;
     Host host_{assets_,  attribution_,   crypto_,      device_,     media_,
                network_, notifications_, preferences_, typography_, window_};
+    bool shown_ = false;  ///< Whether a picture has been on the screen, which the debug log tells once.
 };
 
 }  // namespace quillaby

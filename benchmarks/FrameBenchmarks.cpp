@@ -1,0 +1,116 @@
+#include <array>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+#include "app/SceneChanger.h"
+#include "hosts/desktop/painting/Painter.h"
+#include "support/Player.h"
+
+namespace quillaby {
+namespace {
+
+/// The scenes with the most going on: the city as a child first sees it, with the narrators arriving, a level's
+/// lessons, a puzzle on the board, and the balance lesson.
+constexpr std::array BUSY_SCENES{"Main", "01.PieceMovesScene", "BoardScene", "Scales"};
+
+/// A game at 1280x720 in a scene, narrators and all, with a painter of its own.
+class PaintedGame {
+public:
+    explicit PaintedGame(std::string_view scene) {
+        game.meetsNarrators = true;
+        game.Launch(scene);
+        Show();  // Everything on the screen has its pictures now.
+    }
+
+    /// Waits for the scene and paints its first frame.
+    void Open(const std::string& scene) {
+        SceneChanger::LoadScene(scene);
+        while (game.SceneName() != scene) game.Step();
+        Show();
+    }
+
+    /// Paints the next frame, and returns the share of the window that changed.
+    double Show() {
+        double changed = 0;
+        for (const PixelBox& box : painter.Paint(game.CurrentRun().Draw(), game.host.window.size)) {
+            changed += static_cast<double>(box.Width()) * box.Height();
+        }
+        return changed / (game.host.window.size.x * game.host.window.size.y);
+    }
+
+    Player game;
+    FileAssets assets;
+    PangoTypography typography{assets};
+    Painter painter{assets, typography};
+};
+
+const char* BusyScene(const benchmark::State& state, int argument = 0) {
+    return BUSY_SCENES.at(static_cast<std::size_t>(state.range(argument)));
+}
+
+/// The game's logic for one frame: input, updates, routines, bodies and deletions. It must stay below 0.5 ms.
+void RunAFrame(benchmark::State& state) {
+    PaintedGame painted(BusyScene(state));
+    state.SetLabel(BusyScene(state));
+    for (auto _ : state) painted.game.Step();
+}
+BENCHMARK(RunAFrame)
+    ->DenseRange(0, BUSY_SCENES.size() - 1)
+    ->ArgName("scene")
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+/// A frame collected and painted, where only what moved is painted again. It must stay below 8 ms. `changed` is the
+/// share of the window that was painted again.
+void DrawAFrame(benchmark::State& state) {
+    PaintedGame painted(BusyScene(state));
+    state.SetLabel(BusyScene(state));
+    double changed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        painted.game.Step();
+        state.ResumeTiming();
+        changed += painted.Show();
+    }
+    state.counters["changed"] = benchmark::Counter(changed, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(DrawAFrame)
+    ->DenseRange(0, BUSY_SCENES.size() - 1)
+    ->ArgName("scene")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+/// From the tap that leaves the tent to the first picture of a scene: building it, its first frames of logic, and
+/// painting them. With `again`, the scene was opened before in the same run, and the painter still has its pictures.
+/// The first opening must stay below 250 ms, and a later one below 30 ms.
+void OpenAScene(benchmark::State& state) {
+    const bool again = state.range(0) != 0;
+    const std::string scene = BusyScene(state, 1);
+    state.SetLabel(scene);
+    std::optional<PaintedGame> painted;
+    for (auto _ : state) {
+        state.PauseTiming();
+        painted.reset();
+        painted.emplace("Tent");
+        if (again) {
+            painted->Open(scene);
+            painted->Open("Tent");
+        }
+        state.ResumeTiming();
+        painted->Open(scene);
+    }
+}
+BENCHMARK(OpenAScene)
+    ->ArgsProduct({{0, 1}, {0, 1, 2, 3}})
+    ->ArgNames({"again", "scene"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+}  // namespace
+}  // namespace quillaby

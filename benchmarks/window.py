@@ -1,0 +1,141 @@
+"""Measures the real game in a window of 1280x720 under Xvfb, painted by the CPU: the time from launch to the first
+picture, the memory in the city and its growth while a child taps about, and the processor time of a still board.
+
+usage: python3 benchmarks/window.py [BIN_FOLDER] [--launches N] [--minutes M]
+"""
+
+import argparse
+import datetime
+import random
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/window"))
+from harness import Program  # noqa: E402
+
+SIZE = 1280, 720
+FIRST_PICTURE = "The first picture is on the screen"
+# The back button, in the top left corner at 16:9.
+BACK = -8.2, 4.3
+# The ticks of the kernel's processor clock in a second.
+TICKS = 100
+
+
+class Display:
+    """Xvfb with a screen the size of the window, so that a screenshot of the screen is one of the window."""
+
+    def __init__(self):
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24", "-nolisten", "tcp", "-noreset"]
+        self.server = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.name = f":{int(self.server.stdout.readline())}"
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+def environment(display, home):
+    return {"PATH": "/usr/bin:/bin", "HOME": str(home), "LANG": "C.UTF-8", "DISPLAY": display, "ALSOFT_DRIVERS": "null"}
+
+
+def launch_to_first_picture(binary, display):
+    """Seconds from just before the process starts to the moment that its debug log says the first picture is on the
+    screen, by the same clock."""
+    with tempfile.TemporaryDirectory() as home:
+        log = Path(home) / "log"
+        with log.open("w") as output:
+            start = datetime.datetime.now()
+            command = [binary, "--size", "x".join(map(str, SIZE)), "--verbose"]
+            process = subprocess.Popen(command, env=environment(display, home), stdout=output, stderr=output)
+        while not (shown := [line for line in log.read_text().splitlines() if FIRST_PICTURE in line]):
+            time.sleep(0.01)
+        process.send_signal(signal.SIGTERM)
+        process.wait()
+    clock = datetime.datetime.strptime(shown[0].split()[0], "%H:%M:%S.%f").time()
+    return (datetime.datetime.combine(start.date(), clock) - start).total_seconds()
+
+
+def resident_mib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) / 1024
+    raise RuntimeError("no VmRSS")
+
+
+def processor_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def start(binary, display, home, *options):
+    return Program([binary, "--size", "x".join(map(str, SIZE)), *options], environment(display, home), home / "log")
+
+
+def still_board_load(binary, display, seconds=20):
+    """The share of a core that a puzzle takes while nobody touches it, once it has settled."""
+    with tempfile.TemporaryDirectory() as folder:
+        game = start(binary, display, Path(folder), "--scene", "01.PieceMovesScene")
+        time.sleep(5)
+        game.tap(-4.35, 1.95)  # the first lesson
+        time.sleep(3)
+        game.tap(-1.8, 2.96)  # its first puzzle
+        time.sleep(10)
+        used = processor_seconds(game.process.pid)
+        time.sleep(seconds)
+        share = (processor_seconds(game.process.pid) - used) / seconds
+        game.kill()
+    return share
+
+
+def city_memory(binary, display, minutes):
+    """Resident memory in the city once it has settled, then every half minute while random taps go about the city,
+    its buildings and whatever they open, with a few taps on the back button each minute."""
+    samples = []
+    with tempfile.TemporaryDirectory() as folder:
+        game = start(binary, display, Path(folder), "--scene", "Main")
+        time.sleep(10)
+        samples.append(resident_mib(game.process.pid))
+        taps = random.Random(1)
+        began = time.monotonic()
+        while (elapsed := time.monotonic() - began) < minutes * 60:
+            game.tap(taps.uniform(-6.5, 6.5), taps.uniform(-4.8, 4.8))
+            time.sleep(taps.uniform(0.2, 1.5))
+            if int(elapsed) % 60 < 3:
+                game.tap(*BACK)
+            if len(samples) <= elapsed // 30:
+                samples.append(resident_mib(game.process.pid))
+        game.kill()
+    return samples
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("bin", nargs="?", default="build/bin", type=Path)
+    parser.add_argument("--launches", type=int, default=10)
+    parser.add_argument("--minutes", type=float, default=2)
+    arguments = parser.parse_args()
+    binary = arguments.bin.resolve() / "quillaby"
+    display = Display()
+    try:
+        spans = sorted(launch_to_first_picture(binary, display.name) for _ in range(arguments.launches))
+        print(
+            f"launch to first picture: median {statistics.median(spans):.3f} s of {len(spans)} launches, "
+            f"{spans[0]:.3f} s to {spans[-1]:.3f} s"
+        )
+        print(f"still board: {100 * still_board_load(binary, display.name):.1f}% of a core")
+        samples = city_memory(binary, display.name, arguments.minutes)
+        print(
+            f"resident in the city: {samples[0]:.0f} MiB settled, {max(samples):.0f} MiB at most and "
+            f"{samples[-1]:.0f} MiB at the end of {arguments.minutes:g} minutes of taps"
+        )
+    finally:
+        display.close()
+
+
+if __name__ == "__main__":
+    main()
