@@ -8,6 +8,7 @@ import shutil
 import signal
 import sqlite3
 import subprocess
+import sys
 import time
 from itertools import product
 from pathlib import Path
@@ -68,6 +69,11 @@ class Course:
     def missing(self, stored):
         return {key: rate for key, rate in self.shown.items() if stored.get(key, 0) < rate}
 
+    def reached(self, stored, solve):
+        """How many of the solve's puzzles have its rate in the store."""
+        number, coin, rate = solve
+        return sum(stored.get((self.names[number], puzzle), 0) >= rate for puzzle in self.puzzles[number, coin])
+
 
 def stored_rates(folder):
     """The best rate of each puzzle in the saved progress, read as another program would."""
@@ -117,12 +123,18 @@ class SavingTest(WindowTest):
 
     def test_every_success_shown_outlives_a_kill_while_saving(self):
         course, random_moments = Course(), random.Random(int(os.environ.get("QUILLABY_SEED", "1")))
+        # How many kills came before the save began, while it went on, and after it was over.
+        moments, killed = {"before": 0, "during": 0, "after": 0}, None
         for kill in range(KILLS):
             if len(course.todo) < 2:
                 shutil.rmtree(self.data, ignore_errors=True)
-                course = Course()
+                course, killed = Course(), None
             game = self.start_city()
-            self.assertEqual(course.missing(stored_rates(self.data)), {}, f"lost after kill {kill}")
+            stored = stored_rates(self.data)
+            self.assertEqual(course.missing(stored), {}, f"lost after kill {kill}")
+            if killed:
+                saved = course.reached(stored, killed) / len(course.puzzles[killed[:2]])
+                moments["before" if saved == 0 else "during" if saved < 1 else "after"] += 1
             self.solve(game, course.next_solve())
             course.was_shown(course.next_solve())
             self.assertEqual(game.lines(), [], f"after kill {kill}")
@@ -136,6 +148,7 @@ class SavingTest(WindowTest):
         self.assertEqual(course.missing(stored_rates(self.data)), {})
         self.assertEqual(game.end(signal.SIGTERM), 0)
         self.assertEqual(game.lines(), [])
+        print(f"\nkilled {KILLS} times, the last aside: {moments}", file=sys.stderr)
 
     def test_on_a_full_or_read_only_disk_it_says_so_and_plays_on(self):
         self.assertTrue(shutil.which("unshare"), "util-linux's unshare is missing")
