@@ -48,7 +48,9 @@ export async function serveFiles(test, alter = (file, bytes) => bytes) {
     await once(server.listen(0, '127.0.0.1'), 'listening');
     test.after(async () => {
         await closeClients();
-        server.close().closeAllConnections();
+        // Node.js 18, which Debian 12 has, returns nothing from close(), so the two calls cannot be chained.
+        server.close();
+        server.closeAllConnections();
     });
     return {address: `http://localhost:${server.address().port}${prefix}`, sent};
 }
