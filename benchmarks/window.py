@@ -133,6 +133,7 @@ def main():
             f"resident in the city: {samples[0]:.0f} MiB settled, {max(samples):.0f} MiB at most and "
             f"{samples[-1]:.0f} MiB at the end of {arguments.minutes:g} minutes of taps"
         )
+        print("every half minute:", " ".join(f"{sample:.0f}" for sample in samples))
     finally:
         display.close()
 
