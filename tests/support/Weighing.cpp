@@ -37,14 +37,16 @@ void OpenPieceBox(Player& player) {
 
 void PutOnPan(Player& player, char letter, Handling handling, std::string_view pan) {
     const Ref<SceneObject> piece = player.Object(fmt::format("Box/{}", letter));
-    SceneObject& target = player.Object(pan);
+    const Ref<SceneObject> target = player.Object(pan);
     if (handling == Handling::Drag) {
-        player.Drag(*piece, target.Position());
+        player.Drag(*piece, target->Position());
     } else {
         player.Tap(*piece);
-        player.Tap(target);
+        player.Tap(*target);
     }
-    player.WaitUntil("the piece to land", [&] { return target.Get<ScaleSurface>().Holds(*piece); });
+    player.WaitUntil("the piece to land",
+                     [&] { return !piece || !target || target->Get<ScaleSurface>().Holds(*piece); });
+    if (!piece || !target) throw PlayerStuck("The balance was left before the piece landed");
 }
 
 void SolveBalancePuzzle(Player& player, Handling handling) {
