@@ -19,7 +19,7 @@ export function pixelsOfPng(png) {
     return pixelsFrom('convert', ['png:-'], {input: png});
 }
 
-/** Starts the desktop game on a display that it fills, and returns a function that reads its pixels. */
+/** Starts the desktop game on a display that it fills: `read` gives its pixels, and `tap` presses at a pixel. */
 export async function startDesktopGame(test, size, options) {
     const home = await mkdtemp(path.join(tmpdir(), 'quillaby-'));
     const server = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', `${size}x24`, '-nolisten', 'tcp', '-noreset']);
@@ -31,5 +31,8 @@ export async function startDesktopGame(test, size, options) {
         server.kill();
         return rm(home, {recursive: true, maxRetries: 3});
     });
-    return () => pixelsFrom('import', ['-silent', '-window', 'root'], {env});
+    return {
+        read: () => pixelsFrom('import', ['-silent', '-window', 'root'], {env}),
+        tap: ({x, y}) => promisify(execFile)('xdotool', ['mousemove', x, y, 'click', '1'], {env}),
+    };
 }
