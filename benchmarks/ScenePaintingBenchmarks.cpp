@@ -1,36 +1,16 @@
-#include <array>
-
 #include <benchmark/benchmark.h>
 
 #include "hosts/desktop/painting/Painter.h"
 #include "support/Player.h"
+#include "support/Scenes.h"
 
 namespace quillaby {
 namespace {
 
-/// Every scene that a child can reach, with the city as they first see it, narrators and all.
-constexpr std::array SCENES{"StartupScreen",
-                            "Video",
-                            "Main",
-                            "Tent",
-                            "Workshop",
-                            "01.PieceMovesScene",
-                            "02.GameBasics",
-                            "03.BasicMatesScene",
-                            "04.SpecialMovesScene",
-                            "05.Tactics",
-                            "06.AdvancedMates",
-                            "07.Draws",
-                            "08.Strategy",
-                            "09.Champions",
-                            "SubLevelScene",
-                            "BoardScene",
-                            "Scales"};
-
 /// The first frame of a scene at 1280x720, for which every picture and label is rasterised afresh, as when a child
-/// arrives there. It must stay below 250 ms.
+/// arrives there, narrators and all. It must stay below 250 ms.
 void PaintASceneAfresh(benchmark::State& state) {
-    const char* scene = SCENES.at(static_cast<std::size_t>(state.range(0)));
+    const char* scene = REACHABLE_SCENES.at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(scene);
     Player game;
     game.meetsNarrators = true;
@@ -42,7 +22,7 @@ void PaintASceneAfresh(benchmark::State& state) {
     for (auto _ : state) Painter(assets, typography).PaintStill(frame, game.host.window.size);
 }
 BENCHMARK(PaintASceneAfresh)
-    ->DenseRange(0, SCENES.size() - 1)
+    ->DenseRange(0, REACHABLE_SCENES.size() - 1)
     ->ArgName("scene")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -5,6 +5,7 @@
 #include "narrator/HelperManager.h"
 #include "narrator/NarrationClip.h"
 #include "support/GameTest.h"
+#include "support/Scenes.h"
 
 namespace quillaby {
 namespace {
@@ -32,24 +33,8 @@ protected:
 };
 
 TEST_F(UsedTextsTest, NoSceneOrMenuShowsAKeyInAnyLanguage) {
-    constexpr std::array SCENES{"StartupScreen",
-                                "Main",
-                                "Tent",
-                                "Workshop",
-                                "01.PieceMovesScene",
-                                "02.GameBasics",
-                                "03.BasicMatesScene",
-                                "04.SpecialMovesScene",
-                                "05.Tactics",
-                                "06.AdvancedMates",
-                                "07.Draws",
-                                "08.Strategy",
-                                "09.Champions",
-                                "SubLevelScene",
-                                "Scales",
-                                "BoardScene"};
     for (const Lang& language : SUPPORTED_LANGUAGES) {
-        for (const char* scene : SCENES) {
+        for (const char* scene : REACHABLE_SCENES) {
             SCOPED_TRACE(fmt::format("{} in {}", scene, language.Name));
             LaunchIn(language, scene);
             EXPECT_THAT(Keys(), testing::IsEmpty());
