@@ -13,18 +13,21 @@ class PainterTest : public testing::Test {
 protected:
     static constexpr Vec2 SIZE{200, 120};
 
-    /// The only picture is white on the left and red on the right.
+    /// The flag is white on the left and red on the right; the dot is a small square amid much clear space.
     FileAssets FlagAssets() const {
         folder.Write("lang/English.txt", "");
         folder.Write("art/manifest.json", "");
         folder.Write("art/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1">
             <rect width="1" height="1" fill="#fff"/><rect x="1" width="1" height="1" fill="#f00"/></svg>)");
+        folder.Write("art/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+            <rect x="4" y="4" width="2" height="2" fill="#0f0"/></svg>)");
         return FileAssets(folder.Path());
     }
 
     SpriteDraw Flag(Vec2 corner, Vec2 size, float degrees = 0, Color tint = {}) const {
         return {&flag, Affine::Of(corner, size, degrees), tint};
     }
+    SpriteDraw Dot(Vec2 corner, float degrees) const { return {&dot, Affine::Of(corner, {50, 50}, degrees), {}}; }
     static TextDraw Line(std::string text, TextDirection direction = TextDirection::LeftToRight) {
         return {std::move(text), FontWeight::Regular, direction, Affine::Of({10, 60}, {24, 24})};
     }
@@ -45,6 +48,7 @@ protected:
     PangoTypography typography{FileAssets()};
     Painter painter{assets, typography};
     SpriteInfo flag{"flag"};
+    SpriteInfo dot{"dot"};
 };
 
 TEST_F(PainterTest, TintsFadesMirrorsAndTurnsSprites) {
@@ -85,6 +89,18 @@ TEST_F(PainterTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
         }
         painter.PaintStill(frame, SIZE);
         ASSERT_TRUE(LooksLikeAFreshPainting(frame)) << change;
+    }
+}
+
+TEST_F(PainterTest, OnlyTheInkOfAMovingSpriteIsPaintedAgain) {
+    painter.Paint(OnBlue({Dot({20, 20}, 0)}), SIZE);
+    for (const float degrees : {0.0F, 3.0F, -3.0F}) {
+        const Frame moved = OnBlue({Dot({25 + degrees, 20}, degrees)});
+        int painted = 0;
+        for (const PixelBox& box : painter.Paint(moved, SIZE)) painted += box.Width() * box.Height();
+        EXPECT_GT(painted, 0) << degrees;
+        EXPECT_LE(painted, 2 * 13 * 13) << degrees;  // The dot is 10 pixels wide, in a sprite 50 pixels wide.
+        EXPECT_TRUE(LooksLikeAFreshPainting(moved)) << degrees;
     }
 }
 

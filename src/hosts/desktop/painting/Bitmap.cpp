@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <span>
 #include <stdexcept>
 
 #include <pixman.h>
@@ -15,15 +16,36 @@ PixelBox PixelBox::Within(const PixelBox& other) const {
             std::min(bottom, other.bottom)};
 }
 
+PixelBox PixelBox::Joined(const PixelBox& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
 Bitmap::Bitmap(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
+      ink_(Box()),
       image_(pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, nullptr, 0)) {
     if (!image_) throw std::bad_alloc();
 }
 
 std::uint32_t* Bitmap::Row(int y) const {
     return pixman_image_get_data(Image()) + static_cast<std::ptrdiff_t>(y) * width_;
+}
+
+PixelBox Bitmap::MeasureInk(int top, int bottom) const {
+    PixelBox ink;
+    for (int y = top; y < bottom; ++y) {
+        const std::span row(Row(y), width_);
+        const auto isInked = [](std::uint32_t pixel) { return pixel != 0; };
+        const auto first = std::find_if(row.begin(), row.end(), isInked);
+        if (first == row.end()) continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), isInked);
+        ink = ink.Joined({static_cast<int>(first - row.begin()), y, static_cast<int>(row.rend() - last), y + 1});
+    }
+    return ink;
 }
 
 void Bitmap::WritePng(const std::filesystem::path& file) const {

@@ -20,6 +20,8 @@ struct PixelBox {
     int Height() const { return bottom - top; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     PixelBox Within(const PixelBox& other) const;
+    /// The smallest box that holds both; an empty one adds nothing.
+    PixelBox Joined(const PixelBox& other) const;
     bool operator==(const PixelBox&) const = default;
 };
 
@@ -37,6 +39,12 @@ public:
     std::uint32_t* Row(int y) const;
     pixman_image* Image() const { return image_.get(); }
 
+    /// The box outside which every pixel is clear, as whoever drew them last said; at first the whole bitmap.
+    PixelBox Ink() const { return ink_; }
+    void SetInk(const PixelBox& ink) { ink_ = ink; }
+    /// The box around the pixels of the rows from `top` up to `bottom` that are not clear.
+    PixelBox MeasureInk(int top, int bottom) const;
+
     /// Throws when the file cannot be written.
     void WritePng(const std::filesystem::path& file) const;
 
@@ -47,6 +55,7 @@ private:
 
     int width_;
     int height_;
+    PixelBox ink_;
     std::unique_ptr<pixman_image, Release> image_;
 };
 

@@ -28,19 +28,21 @@ Vec2 ScaleOf(const Affine& transform) {
 }
 
 /// An upright raster of just the right size lands on whole pixels, where it is sharpest and quickest to copy. Any
-/// other is filtered into its exact place.
+/// other is filtered into its exact place. Either way its clear margins are left out, which most drawings have.
 Stamp Place(const Raster& raster, const Affine& transform, Color tint) {
-    const Rect pixels{{}, {static_cast<float>(raster.bitmap->Width()), static_cast<float>(raster.bitmap->Height())}};
+    const PixelBox inked = raster.bitmap->Ink();
+    const Rect ink{{static_cast<float>(inked.left), static_cast<float>(inked.top)},
+                   {static_cast<float>(inked.right), static_cast<float>(inked.bottom)}};
     const bool upright = std::abs(transform.xAxis.y) + std::abs(transform.yAxis.x) < 0.01F;
     if (upright && raster.scale == raster.artwork->RasterScale(ScaleOf(transform))) {
         const Vec2 mirror{std::copysign(1.0F, transform.xAxis.x), std::copysign(1.0F, transform.yAxis.y)};
         const Vec2 anchor = raster.artwork->Anchor();
         const Vec2 corner = transform(anchor) + (raster.corner - anchor * raster.scale) * mirror;
         const Affine placement{{mirror.x, 0}, {0, mirror.y}, {Snapped(corner.x), Snapped(corner.y)}};
-        return {Snapped(placement(pixels)), tint, raster.bitmap, placement};
+        return {Snapped(placement(ink)), tint, raster.bitmap, placement};
     }
     const Affine placement = transform * Affine::Of(raster.corner / raster.scale, Vec2{1, 1} / raster.scale);
-    return {Snapped(placement(pixels).Grown({1, 1})), tint, raster.bitmap, placement};
+    return {Snapped(placement(ink).Grown({1, 1})), tint, raster.bitmap, placement};
 }
 
 /// No sprite's path begins with a line break.
@@ -75,27 +77,35 @@ const Bitmap& Painter::PaintStill(const Frame& frame, Vec2 size) {
 std::vector<PixelBox> Painter::Show(const Frame& frame, Vec2 size, bool allowStandIns) {
     if (const PixelBox box = Snapped({{}, size}); box != Pixels().Box()) canvas_ = Canvas(box.Width(), box.Height());
 
-    std::vector<Stamp> stamps;
-    stamps.reserve(frame.size());
+    std::vector<Pending> pending;
+    pending.reserve(frame.size());
     cache_->BeginFrame(allowStandIns);
     for (const Draw& draw : frame) {
-        std::optional<Stamp> stamp = std::visit([this](const auto& each) { return this->StampOf(each); }, draw);
-        if (!stamp) continue;
-        stamp->box = stamp->box.Within(Pixels().Box());
-        if (!stamp->box.IsEmpty()) stamps.push_back(std::move(*stamp));
+        if (auto each = std::visit([this](const auto& some) { return this->Prepare(some); }, draw)) {
+            pending.push_back(std::move(*each));
+        }
     }
     cache_->EndFrame(std::max(CACHED_WINDOWS * Pixels().ByteCount(), SMALLEST_BUDGET));
+
+    std::vector<Stamp> stamps;
+    stamps.reserve(pending.size());
+    for (Pending& each : pending) {
+        auto* placing = std::get_if<Placing>(&each);
+        Stamp stamp = placing ? Place(placing->raster, placing->transform, placing->tint) : std::get<Stamp>(each);
+        stamp.box = stamp.box.Within(Pixels().Box());
+        if (!stamp.box.IsEmpty()) stamps.push_back(std::move(stamp));
+    }
     return canvas_.Show(std::move(stamps));
 }
 
-std::optional<Stamp> Painter::StampOf(const SpriteDraw& draw) {
+std::optional<Painter::Pending> Painter::Prepare(const SpriteDraw& draw) {
     if (draw.tint.a <= 0 || !IsVisible(draw.transform, {{0, 0}, {1, 1}})) return std::nullopt;
     const auto load = [&] { return std::make_shared<SvgArtwork>(assets_, draw.sprite->path); };
-    return Place(cache_->Find(draw.sprite->path, ScaleOf(draw.transform), load), draw.transform, draw.tint);
+    return Placing{cache_->Find(draw.sprite->path, ScaleOf(draw.transform), load), draw.transform, draw.tint};
 }
 
 /// The raster is made at full strength, so that a fading label keeps the one that it has.
-std::optional<Stamp> Painter::StampOf(const TextDraw& draw) {
+std::optional<Painter::Pending> Painter::Prepare(const TextDraw& draw) {
     const bool outlined = draw.outlineWidth > 0;
     const float opacity = std::max(draw.color.a, outlined ? draw.outlineColor.a : 0);
     const Rect roomEnough{{-1, -2}, {2 * static_cast<float>(draw.text.size()) + 1, 1}};
@@ -105,16 +115,16 @@ std::optional<Stamp> Painter::StampOf(const TextDraw& draw) {
     opaque.color.a /= opacity;
     opaque.outlineColor = outlined ? draw.outlineColor.Faded(1 / opacity) : Color::Clear();
     const auto load = [&] { return std::make_shared<TextArtwork>(typography_, opaque); };
-    return Place(cache_->Find(CacheKey(opaque), ScaleOf(draw.transform), load), draw.transform,
-                 Color::White().WithAlpha(opacity));
+    return Placing{cache_->Find(CacheKey(opaque), ScaleOf(draw.transform), load), draw.transform,
+                   Color::White().WithAlpha(opacity)};
 }
 
-std::optional<Stamp> Painter::StampOf(const BoxDraw& draw) {
+std::optional<Painter::Pending> Painter::Prepare(const BoxDraw& draw) {
     if (draw.color.a <= 0) return std::nullopt;
     return Stamp{Snapped(draw.pixels), draw.color};
 }
 
-std::optional<Stamp> Painter::StampOf(const VideoDraw& draw) {
+std::optional<Painter::Pending> Painter::Prepare(const VideoDraw& draw) {
     const PixelBox box = Snapped(draw.pixels);
     auto* video = dynamic_cast<PaintedVideo*>(draw.video);
     auto picture = video && !box.IsEmpty() ? video->Picture(box.Width(), box.Height()) : nullptr;

@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "hosts/desktop/painting/Canvas.h"
 #include "hosts/desktop/painting/PangoTypography.h"
+#include "hosts/desktop/painting/Raster.h"
 #include "runtime/host/Frame.h"
 
 namespace quillaby {
@@ -32,12 +34,20 @@ private:
     static constexpr std::size_t CACHED_WINDOWS = 8;
     static constexpr std::size_t SMALLEST_BUDGET = 16 << 20;
 
+    /// A raster that is placed once it is drawn, so that its stamp covers no more than its ink.
+    struct Placing {
+        Raster raster;
+        Affine transform;
+        Color tint;
+    };
+    using Pending = std::variant<Stamp, Placing>;
+
     std::vector<PixelBox> Show(const Frame& frame, Vec2 size, bool allowStandIns);
 
-    std::optional<Stamp> StampOf(const SpriteDraw& draw);
-    std::optional<Stamp> StampOf(const TextDraw& draw);
-    static std::optional<Stamp> StampOf(const BoxDraw& draw);
-    static std::optional<Stamp> StampOf(const VideoDraw& draw);
+    std::optional<Pending> Prepare(const SpriteDraw& draw);
+    std::optional<Pending> Prepare(const TextDraw& draw);
+    static std::optional<Pending> Prepare(const BoxDraw& draw);
+    static std::optional<Pending> Prepare(const VideoDraw& draw);
     bool IsVisible(const Affine& transform, const Rect& bounds) const;
 
     FileAssets& assets_;

@@ -1,6 +1,7 @@
 #include "hosts/desktop/painting/Raster.h"
 
 #include <atomic>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@ struct Band {
     const Raster* raster = nullptr;
     int top = 0;
     int bottom = 0;
+    PixelBox ink;
     std::string trouble;
 
     int PixelCount() const { return raster->bitmap->Width() * (bottom - top); }
@@ -28,6 +30,7 @@ struct Band {
         const CairoContext pen(cairo_create(SurfaceOver(*raster->bitmap, top, bottom).get()));
         cairo_translate(pen.get(), -raster->corner.x, -raster->corner.y - static_cast<float>(top));
         raster->artwork->Draw(pen.get(), raster->scale);
+        ink = raster->bitmap->MeasureInk(top, bottom);
     } catch (const std::exception& exception) {
         trouble = exception.what();
     }
@@ -70,9 +73,12 @@ void DrawRasters(std::span<const Raster> rasters) {
     workers.clear();
     if (bands.front().PixelCount() > PIXELS_PER_BAND / 2) malloc_trim(0);  // Parsing large drawings leaves much behind.
 
+    std::map<Bitmap*, PixelBox> inks;
     for (const Band& band : bands) {
         if (band.top == 0 && !band.trouble.empty()) Log::Error("{}", band.trouble);
+        inks[band.raster->bitmap.get()] = inks[band.raster->bitmap.get()].Joined(band.ink);
     }
+    for (const auto& [bitmap, ink] : inks) bitmap->SetInk(ink);
 }
 
 }  // namespace quillaby

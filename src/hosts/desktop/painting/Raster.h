@@ -16,10 +16,10 @@ struct Raster {
     std::shared_ptr<const Artwork> artwork;
     Vec2 scale;
     Vec2 corner;  ///< The bitmap's top-left corner, in pixels from the artwork's origin.
-    std::shared_ptr<const Bitmap> bitmap;
+    std::shared_ptr<Bitmap> bitmap;
 };
 
-/// Fills the bitmaps, on all cores. An artwork that cannot be drawn is logged and stays clear.
+/// Fills the bitmaps, on all cores, and measures their ink. An artwork that cannot be drawn is logged and stays clear.
 void DrawRasters(std::span<const Raster> rasters);
 
 }  // namespace quillaby
