@@ -7,8 +7,10 @@
 #include <fmt/format.h>
 
 #include "board/play/HintButtonScript.h"
+#include "hosts/desktop/media/MovieVideo.h"
 #include "menus/frame/MenuScript.h"
 #include "menus/listings/ListingScript.h"
+#include "runtime/media/VideoPlayer.h"
 #include "runtime/scene/World.h"
 
 namespace quillaby {
@@ -32,6 +34,14 @@ constexpr const char* SCALES = "Scales";
 /// Legal in the first puzzle of the rook's lesson, but not its answer.
 constexpr const char* WRONG_ROOK_MOVE = "Rd1a1";
 
+/// The first puzzle of the lesson on promotion, whose answer is a new queen on g1.
+constexpr const char* PROMOTION_LEVEL = "temple4";
+constexpr const char* PROMOTION_LESSON = "Promotion";
+constexpr const char* PROMOTION_MOVE = "pg2g1";
+
+/// The moments of the film that are kept, in seconds from its start.
+constexpr std::array FILM_MOMENTS{1, 6, 11};
+
 bool IsMenuOpen() {
     const auto* menu = World::Instance().Find<MenuScript>();
     return menu && menu->IsOpen();
@@ -44,6 +54,14 @@ Tour::Tour(const std::filesystem::path& folder, std::string_view language, Scree
     game_.usesFinger = true;
     game_.meetsNarrators = true;
     game_.host.window.size = screen.size;
+    game_.host.device.settings["QUILLABY_DEBUG_UNLOCK"] = ACCESS_CODE;
+    // The film runs by the device's clock, on which the tour's minutes pass in moments.
+    game_.host.media.openVideo = [this](std::string_view path) {
+        const auto clock = [this] { return static_cast<double>(game_.host.device.UnixMilliseconds()) / 1000; };
+        return std::make_unique<MovieVideo>(files_.LocateVideo(path).value_or(""), clock);
+    };
+    GoOnline(game_, backend_);
+    online_ = std::exchange(game_.host.network.server, nullptr);
     std::filesystem::create_directories(folder_);
 }
 
@@ -54,6 +72,7 @@ std::vector<std::filesystem::path> Tour::Take() {
     VisitWorkshop();
     VisitLevels();
     VisitArena();
+    VisitAccount();
     return shots_;
 }
 
@@ -64,8 +83,19 @@ void Tour::StartUp() {
     TapWhenFree(language_);
     game_.Wait(3s);
     Shoot("startup-logo");
-    TapWhenFree("Skip");  // a host without a screen has no film to show
+    WatchFilm();
+    TapWhenFree("Skip");
     Arrive("Main");
+}
+
+void Tour::WatchFilm() {
+    game_.WaitUntil("the film", [this] { return game_.The<VideoPlayer>().IsPlaying(); });
+    int watched = 0;
+    for (const int moment : FILM_MOMENTS) {
+        game_.Wait(std::chrono::seconds(moment - watched));
+        watched = moment;
+        Shoot(fmt::format("film-{:02}s", moment));
+    }
 }
 
 void Tour::VisitCity() {
@@ -85,6 +115,10 @@ void Tour::VisitTent() {
         Shoot(fmt::format("tent-{}", page));
         CloseMenu();
     }
+    VisitPrivacy();
+    VisitDebugPage();
+    VisitLoginErrors();
+    VisitRegistrationErrors();
 }
 
 void Tour::VisitWorkshop() {
@@ -104,25 +138,20 @@ void Tour::VisitWorkshop() {
 
 void Tour::VisitLevels() {
     for (const char* building : BUILDINGS) VisitLevel(building, building == BUILDINGS.front());
+    VisitPromotion();
 }
 
 // Each level scene with the grid of its first lesson of puzzles; the first level also with a walk-through and a
 // puzzle on the board, and the second with its balance.
 void Tour::VisitLevel(std::string_view building, bool isFirst) {
-    TapWhenFree(building);
-    game_.WaitUntil("the level's scene", [this] { return game_.SceneName() != "Main"; });
-    const std::string scene = game_.SceneName();
-    Arrive(scene);
+    const std::string scene = EnterLevel(building);
     MeetNarrators(scene);
     Shoot(scene);
-    std::vector<std::string> lessons;
-    for (const auto* listing : World::Instance().FindAll<ListingScript>()) lessons.push_back(listing->Object().name);
-    if (std::ranges::find(lessons, SCALES) != lessons.end()) VisitScales();
-    const auto lesson = std::ranges::find_if(lessons, [](const std::string& name) { return name != SCALES; });
-    if (lesson != lessons.end()) {
-        OpenGrid(*lesson);
+    if (game_.Find(SCALES)) VisitScales();
+    if (const std::string lesson = FirstLesson(); !lesson.empty()) {
+        OpenGrid(lesson);
         Shoot(scene + "-grid");
-        if (isFirst) VisitBoard(*lesson);
+        if (isFirst) VisitBoard(lesson);
         if (IsMenuOpen()) CloseMenu();
     }
     TapWhenFree("City");
@@ -173,6 +202,28 @@ void Tour::PlayFirstPuzzle() {
     game_.WaitForRest();
 }
 
+// The pawn reaches the last rank, and the palette offers the four pieces that it may become.
+void Tour::VisitPromotion() {
+    OpenLesson(PROMOTION_LEVEL, PROMOTION_LESSON);
+    TapWhenFree("1");
+    Arrive("BoardScene");
+    MeetNarrators("promotion");
+    game_.Play(PROMOTION_MOVE);
+    game_.WaitUntil("the promotion palette", [this] { return game_.CanTap("PromotionPalette/Q"); });
+    game_.Wait(0.5s);
+    Shoot("board-promotion");
+    game_.Tap("PromotionPalette/Q");
+    game_.Wait(0.8s);
+    Shoot("board-promoted");
+    game_.WaitForRest();
+    TapWhenFree("Back");
+    game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
+    game_.Wait(1s);
+    if (IsMenuOpen()) CloseMenu();
+    TapWhenFree("City");
+    Arrive("Main");
+}
+
 void Tour::VisitArena() {
     TapWhenFree("arena");
     Arrive("BoardScene");
@@ -186,6 +237,26 @@ void Tour::OpenGrid(const std::string& lesson) {
     game_.TapAt(game_.Object(lesson).Position());
     game_.WaitUntil("the grid", IsMenuOpen);
     game_.Wait(1s);
+}
+
+std::string Tour::FirstLesson() {
+    for (const auto* listing : World::Instance().FindAll<ListingScript>()) {
+        if (listing->Object().name != SCALES) return listing->Object().name;
+    }
+    return {};
+}
+
+std::string Tour::EnterLevel(std::string_view building) {
+    TapWhenFree(building);
+    game_.WaitUntil("the level's scene", [this] { return game_.SceneName() != "Main"; });
+    std::string scene = game_.SceneName();
+    Arrive(scene);
+    return scene;
+}
+
+void Tour::OpenLesson(std::string_view building, const std::string& lesson) {
+    EnterLevel(building);
+    OpenGrid(lesson);
 }
 
 void Tour::OpenPage(std::string_view place, const std::vector<std::string_view>& buttons) {

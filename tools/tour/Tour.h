@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "backend/OnlinePlayer.h"
+#include "hosts/desktop/services/FileAssets.h"
 #include "support/ChessPlayer.h"
 
 namespace quillaby {
@@ -25,7 +27,11 @@ public:
     std::vector<std::filesystem::path> Take();
 
 private:
+    /// Given for the parental gate's answer, it opens the debug page.
+    static constexpr const char* ACCESS_CODE = "246810";
+
     void StartUp();
+    void WatchFilm();
     void VisitCity();
     void VisitTent();
     void VisitWorkshop();
@@ -33,13 +39,35 @@ private:
     void VisitLevel(std::string_view building, bool isFirst);
     void VisitBoard(const std::string& lesson);
     void PlayFirstPuzzle();
+    void VisitPromotion();
     void VisitScales();
     void VisitArena();
+
+    // The grown-ups' side of the tent, in TentVisits.cpp.
+    void VisitPrivacy();
+    void VisitDebugPage();
+    void VisitUserId();
+    void OpenDebugPage();
+    void VisitLoginErrors();
+    void VisitRegistrationErrors();
+    void VisitAccount();
+    void LoseTheLogin();
+    void PassTheGate();
+    void KeyIn(std::string_view digits);
+    void LogIn();
+    void SignUp(std::string_view name, std::string_view email, std::string_view password);
+    void Fill(std::string_view field, std::string_view text);
 
     /// Opens a menu of the city's and turns to one of its pages.
     void OpenPage(std::string_view place, const std::vector<std::string_view>& buttons);
     void CloseMenu();
     void OpenGrid(const std::string& lesson);
+    /// From the city to a level's scene, whose name it returns.
+    std::string EnterLevel(std::string_view building);
+    /// From the city to a lesson's grid of puzzles.
+    void OpenLesson(std::string_view building, const std::string& lesson);
+    /// The first lesson of puzzles in the level's scene.
+    static std::string FirstLesson();
 
     void Shoot(std::string_view name);
     void TapWhenFree(std::string_view path);
@@ -48,6 +76,10 @@ private:
     void MeetNarrators(std::string_view place);
 
     ChessPlayer game_;
+    RunningBackend backend_;
+    /// The game talks to it only once this is the network's server.
+    HeadlessNetwork::Server online_;
+    FileAssets files_;
     std::filesystem::path folder_;
     std::string language_;
     std::vector<std::filesystem::path> shots_;

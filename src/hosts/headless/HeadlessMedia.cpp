@@ -51,7 +51,8 @@ std::unique_ptr<Voice> HeadlessMedia::Play(std::string_view clip, float volume, 
     return std::make_unique<NotedVoice>(played.back());
 }
 
-std::unique_ptr<Video> HeadlessMedia::OpenVideo(std::string_view /*path*/) {
+std::unique_ptr<Video> HeadlessMedia::OpenVideo(std::string_view path) {
+    if (openVideo) return openVideo(path);
     return std::make_unique<BlankVideo>(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "runtime/host/Device.h"
@@ -28,6 +29,9 @@ public:
     Video::State videoLoad = Video::State::Ready;
     int videoTracks = 3;
     std::optional<int> videoTrackPlayed;
+
+    /// Opens the videos, when set, in place of blank ones that show nothing: for a tour that shows the film.
+    std::function<std::unique_ptr<Video>(std::string_view path)> openVideo;
 
     explicit HeadlessMedia(const Device& device) : device_(device) {}
 

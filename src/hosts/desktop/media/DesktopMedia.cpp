@@ -1,7 +1,5 @@
 #include "hosts/desktop/media/DesktopMedia.h"
 
-#include <fmt/core.h>
-
 #include "hosts/desktop/media/ClipStream.h"
 #include "hosts/desktop/media/MovieVideo.h"
 
@@ -17,7 +15,7 @@ std::unique_ptr<Voice> DesktopMedia::Play(std::string_view clip, float volume, b
 }
 
 std::unique_ptr<Video> DesktopMedia::OpenVideo(std::string_view path) {
-    return std::make_unique<MovieVideo>(speaker_, assets_.Locate(fmt::format("sound/{}.webm", path)).value_or(""));
+    return std::make_unique<MovieVideo>(speaker_, assets_.LocateVideo(path).value_or(""));
 }
 
 }  // namespace quillaby

@@ -1,5 +1,7 @@
 #include "hosts/desktop/media/MovieVideo.h"
 
+#include <chrono>
+
 #include <dlfcn.h>
 
 #include "hosts/desktop/Handle.h"
@@ -28,10 +30,18 @@ std::shared_ptr<Movie> OpenMovie(const std::filesystem::path& file) {
     return Supported(std::move(movie), std::move(decoder));
 }
 
+double WallClock() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-MovieVideo::MovieVideo(Speaker& speaker, const std::filesystem::path& file)
-    : speaker_(speaker), opening_(std::async(std::launch::async, OpenMovie, file)) {}
+MovieVideo::MovieVideo(Speaker& speaker, const std::filesystem::path& file) : MovieVideo(file, WallClock) {
+    speaker_ = &speaker;
+}
+
+MovieVideo::MovieVideo(const std::filesystem::path& file, Clock clock)
+    : clock_(std::move(clock)), opening_(std::async(std::launch::async, OpenMovie, file)) {}
 
 Video::State MovieVideo::CurrentState() {
     try {
@@ -49,20 +59,20 @@ void MovieVideo::Update() {
         state_ = State::Ready;
     }
     if (state_ != State::Playing) return;
-    const std::chrono::duration<double> played = std::chrono::steady_clock::now() - start_;
-    if (movie_->AdvanceTo(played.count())) ++pictureNumber_;
-    if (movie_->IsOverAt(played.count())) state_ = State::Ended;
+    const double played = clock_() - start_;
+    if (movie_->AdvanceTo(played)) ++pictureNumber_;
+    if (movie_->IsOverAt(played)) state_ = State::Ended;
 }
 
 void MovieVideo::Play(std::optional<int> audioTrack, float volume) {
     if (!movie_) return;
     if (state_ != State::Ready) movie_->Rewind();
     voice_.reset();
-    if (audioTrack) {
-        voice_ = speaker_.Play([movie = movie_, audioTrack] { return Supported(movie->OpenAudio(*audioTrack), movie); },
-                               volume);
+    if (audioTrack && speaker_) {
+        voice_ = speaker_->Play(
+            [movie = movie_, audioTrack] { return Supported(movie->OpenAudio(*audioTrack), movie); }, volume);
     }
-    start_ = std::chrono::steady_clock::now();
+    start_ = clock_();
     state_ = State::Playing;
 }
 

@@ -37,6 +37,10 @@ std::optional<std::filesystem::path> FileAssets::LocateClip(std::string_view cli
     return Locate(fmt::format("sound/{}.ogg", clip));
 }
 
+std::optional<std::filesystem::path> FileAssets::LocateVideo(std::string_view video) const {
+    return Locate(fmt::format("sound/{}.webm", video));
+}
+
 std::optional<std::string> FileAssets::Read(std::string_view path) {
     const auto location = Locate(path);
     if (!location) return std::nullopt;

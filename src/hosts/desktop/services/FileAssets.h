@@ -18,6 +18,7 @@ public:
     /// Where an asset lies; nothing when there is no such file or the path leads out of the folder.
     std::optional<std::filesystem::path> Locate(std::string_view path) const;
     std::optional<std::filesystem::path> LocateClip(std::string_view clip) const;
+    std::optional<std::filesystem::path> LocateVideo(std::string_view video) const;
 
     /// Safe on any thread.
     std::optional<std::string> Read(std::string_view path) override;
