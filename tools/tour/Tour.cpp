@@ -9,6 +9,7 @@
 #include "board/play/HintButtonScript.h"
 #include "hosts/desktop/media/MovieVideo.h"
 #include "menus/frame/MenuScript.h"
+#include "menus/grid/WalkmeEntryScript.h"
 #include "menus/listings/ListingScript.h"
 #include "runtime/media/VideoPlayer.h"
 #include "runtime/scene/World.h"
@@ -38,6 +39,10 @@ constexpr const char* WRONG_ROOK_MOVE = "Rd1a1";
 constexpr const char* PROMOTION_LEVEL = "temple4";
 constexpr const char* PROMOTION_LESSON = "Promotion";
 constexpr const char* PROMOTION_MOVE = "pg2g1";
+
+/// With the lesson on promotion, it pays for the level's first stage, which is bought with this button.
+constexpr const char* PAYING_LESSON = "Passed Pawn";
+constexpr const char* FIRST_STAGE = "LEVEL4/Buy";
 
 /// The moments of the film that are kept, in seconds from its start.
 constexpr std::array FILM_MOMENTS{1, 6, 11};
@@ -71,6 +76,7 @@ std::vector<std::filesystem::path> Tour::Take() {
     VisitTent();
     VisitWorkshop();
     VisitLevels();
+    VisitBuildingWorks();
     VisitArena();
     VisitAccount();
     return shots_;
@@ -215,13 +221,46 @@ void Tour::VisitPromotion() {
     game_.Tap("PromotionPalette/Q");
     game_.Wait(0.8s);
     Shoot("board-promoted");
-    game_.WaitForRest();
-    TapWhenFree("Back");
-    game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
-    game_.Wait(1s);
+    LeaveTheBoard();
     if (IsMenuOpen()) CloseMenu();
+    SolveLesson(PAYING_LESSON);
     TapWhenFree("City");
     Arrive("Main");
+}
+
+// The rest of the lesson on the board, whose end leads back to the level.
+void Tour::LeaveTheBoard() {
+    while (game_.SceneName() == "BoardScene" && !game_.CurrentPuzzle().Status.IsCompleted()) game_.SolvePuzzle();
+    if (game_.SceneName() == "BoardScene") TapWhenFree("Back");
+    game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
+    game_.Wait(1s);
+}
+
+void Tour::SolveLesson(const std::string& lesson) {
+    OpenGrid(lesson);
+    TapWhenFree(World::Instance().Find<WalkmeEntryScript>() ? "2" : "1");
+    Arrive("BoardScene");
+    LeaveTheBoard();
+    Shoot("lesson-solved");
+    if (IsMenuOpen()) CloseMenu();
+}
+
+// The stage is bought in the menu, and rises once the menu is closed.
+void Tour::VisitBuildingWorks() {
+    Shoot("city-upgrade-ready");
+    TapWhenFree("UpgradeButton");
+    game_.WaitUntil("the upgrades", IsMenuOpen);
+    game_.Wait(1s);
+    Shoot("city-upgrades-ready");
+    TapWhenFree(FIRST_STAGE);
+    game_.Wait(0.5s);
+    Shoot("city-upgrades-buying");
+    game_.Wait(1.5s);
+    Shoot("city-upgrades-bought");
+    CloseMenu();
+    Shoot("city-building-rises");
+    game_.Wait(10s);
+    Shoot("city-built");
 }
 
 void Tour::VisitArena() {

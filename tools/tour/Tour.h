@@ -40,6 +40,10 @@ private:
     void VisitBoard(const std::string& lesson);
     void PlayFirstPuzzle();
     void VisitPromotion();
+    /// Solves what is left of the lesson on the board.
+    void LeaveTheBoard();
+    void SolveLesson(const std::string& lesson);
+    void VisitBuildingWorks();
     void VisitScales();
     void VisitArena();
 
