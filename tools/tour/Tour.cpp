@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "board/play/HintButtonScript.h"
+#include "chess/moves/MoveString.h"
 #include "hosts/desktop/media/MovieVideo.h"
 #include "menus/frame/MenuScript.h"
 #include "menus/grid/WalkmeEntryScript.h"
@@ -43,6 +45,9 @@ constexpr const char* PROMOTION_MOVE = "pg2g1";
 /// With the lesson on promotion, it pays for the level's first stage, which is bought with this button.
 constexpr const char* PAYING_LESSON = "Passed Pawn";
 constexpr const char* FIRST_STAGE = "LEVEL4/Buy";
+
+/// The child's moves in the arena before the tour gives up waiting for a mate.
+constexpr int LONGEST_GAME = 300;
 
 /// The moments of the film that are kept, in seconds from its start.
 constexpr std::array FILM_MOMENTS{1, 6, 11};
@@ -268,6 +273,9 @@ void Tour::VisitArena() {
     Arrive("BoardScene");
     MeetNarrators("arena");
     Shoot("arena");
+    PlayToTheEnd();
+    game_.Wait(2s);
+    Shoot("arena-end");
     TapWhenFree("City");
     Arrive("Main");
 }
@@ -291,6 +299,21 @@ std::string Tour::EnterLevel(std::string_view building) {
     std::string scene = game_.SceneName();
     Arrive(scene);
     return scene;
+}
+
+// Any legal move, as a small child plays, until one side has none left.
+void Tour::PlayToTheEnd() {
+    const ChessEngine::Board& board = game_.Board().board;
+    const auto isOver = [&board] { return board.getAllValidMoves(board.getFlags().SideToMove).empty(); };
+    std::mt19937 dice(game_.seed);
+    for (int move = 0; move < LONGEST_GAME; ++move) {
+        game_.WaitUntil("the child's turn", [&] { return isOver() || game_.IsAtRest(); });
+        if (isOver()) return;
+        const auto legal = board.getAllValidMoves(game_.Board().PlayerColor);
+        const std::string& chosen = legal.at(dice() % legal.size());
+        game_.Play(ChessEngine::MoveString::ReachesLastRank(chosen) ? chosen + 'Q' : chosen);
+    }
+    throw PlayerStuck(fmt::format("The game in the arena lasts more than {} moves", LONGEST_GAME));
 }
 
 void Tour::OpenLesson(std::string_view building, const std::string& lesson) {

@@ -46,6 +46,7 @@ private:
     void VisitBuildingWorks();
     void VisitScales();
     void VisitArena();
+    void PlayToTheEnd();
 
     // The grown-ups' side of the tent, in TentVisits.cpp.
     void VisitPrivacy();
