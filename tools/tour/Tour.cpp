@@ -49,6 +49,9 @@ constexpr const char* FIRST_STAGE = "LEVEL4/Buy";
 /// The child's moves in the arena before the tour gives up waiting for a mate.
 constexpr int LONGEST_GAME = 300;
 
+/// A point of the city's view where there is nothing to point at.
+constexpr Vec2 SKY{0, 4.5F};
+
 /// The moments of the film that are kept, in seconds from its start.
 constexpr std::array FILM_MOMENTS{1, 6, 11};
 
@@ -117,6 +120,18 @@ void Tour::VisitCity() {
     game_.Wait(1s);
     Shoot("city-upgrades");
     CloseMenu();
+    PointAtPalace();
+}
+
+// Where there is a mouse, the palace that it points at is outlined.
+void Tour::PointAtPalace() {
+    game_.usesFinger = false;
+    game_.Hover(game_.Object(BUILDINGS.at(1)));
+    game_.Wait(1s);
+    Shoot("city-pointed-at");
+    game_.MoveTo(SKY);
+    game_.Wait(1s);
+    game_.usesFinger = true;
 }
 
 void Tour::VisitTent() {

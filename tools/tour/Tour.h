@@ -33,6 +33,7 @@ private:
     void StartUp();
     void WatchFilm();
     void VisitCity();
+    void PointAtPalace();
     void VisitTent();
     void VisitWorkshop();
     void VisitLevels();
