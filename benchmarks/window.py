@@ -1,5 +1,6 @@
 """Measures the real game in a window of 1280x720 under Xvfb, painted by the CPU: the time from launch to the first
-picture, the memory in the city and its growth while a child taps about, and the processor time of a still board.
+picture, the memory in the city and its growth while a child taps about, and the processor time of a still board and
+of the busiest scene, the city at a child's first visit, with the narrators swaying and talking.
 
 usage: python3 benchmarks/window.py [BIN_FOLDER] [--launches N] [--minutes M]
 """
@@ -76,6 +77,13 @@ def start(binary, display, home, *options):
     return Program([binary, "--size", "x".join(map(str, SIZE)), *options], environment(display, home), home / "log")
 
 
+def load(game, seconds):
+    """The share of a core that the game takes over the next seconds, all its threads together."""
+    used = processor_seconds(game.process.pid)
+    time.sleep(seconds)
+    return (processor_seconds(game.process.pid) - used) / seconds
+
+
 def still_board_load(binary, display, seconds=20):
     """The share of a core that a puzzle takes while nobody touches it, once it has settled."""
     with tempfile.TemporaryDirectory() as folder:
@@ -85,9 +93,17 @@ def still_board_load(binary, display, seconds=20):
         time.sleep(3)
         game.tap(-1.8, 2.96)  # its first puzzle
         time.sleep(10)
-        used = processor_seconds(game.process.pid)
-        time.sleep(seconds)
-        share = (processor_seconds(game.process.pid) - used) / seconds
+        share = load(game, seconds)
+        game.kill()
+    return share
+
+
+def busy_city_load(binary, display, seconds=10):
+    """The share of a core that the city takes while the narrators greet a child for the first time."""
+    with tempfile.TemporaryDirectory() as folder:
+        game = start(binary, display, Path(folder), "--scene", "Main")
+        time.sleep(8)
+        share = load(game, seconds)
         game.kill()
     return share
 
@@ -128,6 +144,8 @@ def main():
             f"{spans[0]:.3f} s to {spans[-1]:.3f} s"
         )
         print(f"still board: {100 * still_board_load(binary, display.name):.1f}% of a core")
+        busy = busy_city_load(binary, display.name)
+        print(f"city with the narrators: {100 * busy:.1f}% of a core, {1000 * busy / 60:.1f} ms a frame at 60 frames/s")
         samples = city_memory(binary, display.name, arguments.minutes)
         print(
             f"resident in the city: {samples[0]:.0f} MiB settled, {max(samples):.0f} MiB at most and "
