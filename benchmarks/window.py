@@ -88,10 +88,7 @@ def still_board_load(binary, display, seconds=20):
     """The share of a core that a puzzle takes while nobody touches it, once it has settled."""
     with tempfile.TemporaryDirectory() as folder:
         game = start(binary, display, Path(folder), "--scene", "01.PieceMovesScene")
-        time.sleep(5)
-        game.tap(-4.35, 1.95)  # the first lesson
-        time.sleep(3)
-        game.tap(-1.8, 2.96)  # its first puzzle
+        game.open_first_puzzle()
         time.sleep(10)
         share = load(game, seconds)
         game.kill()

@@ -10,6 +10,16 @@ from pathlib import Path
 
 BIN = Path(os.environ.get("WINDOW_TEST_BIN", Path(__file__).resolve().parents[2] / "build/bin"))
 PATIENCE = 60
+# Longer than a menu takes to open or a scene to load.
+SETTLING = 1.5
+
+PAPYRUS, GREEN_ARROW = 0xFFF4D6, 0x00E400
+# Places in the scene of the first level, and on its first puzzle, the same on every screen. The level's own title is
+# lapis like the grid's, so the grid is told by its bare papyrus.
+ROOK_LESSON = (-4.35, 1.95)
+GRID_PAPER = (-2.2, -1), (2.2, -1.5), (1.3, -0.8)
+FIRST_TILE = (-1.8, 2.96)
+ON_THE_D_FILE = (-0.5, 0.4)
 
 
 def wait_for(what, ask):
@@ -123,6 +133,25 @@ class Program:
 
     def wait_for_picture(self, what, matches):
         return wait_for(what, lambda: matches(picture := self.screenshot()) and picture)
+
+    def tap_until(self, place, what, colour, *where):
+        """Taps a place until about this colour shows at every one of some places. It taps again only once a tap has
+        had the time to open what it opens: a hasty second tap would land on whatever is opening, or on what lies
+        beneath it, such as the narrators who greet a child."""
+
+        def seen(picture):
+            if all(picture.shows(colour, *spot) for spot in where):
+                return True
+            self.tap(*place)
+            time.sleep(SETTLING)
+            return False
+
+        self.wait_for_picture(what, seen)
+
+    def open_first_puzzle(self):
+        """From the scene of the first level, through the rook's lesson, to its first puzzle."""
+        self.tap_until(ROOK_LESSON, "the grid", PAPYRUS, *GRID_PAPER)
+        self.tap_until(FIRST_TILE, "the first puzzle's arrow", GREEN_ARROW, ON_THE_D_FILE)
 
     def lines(self):
         return self.log.read_text().splitlines()

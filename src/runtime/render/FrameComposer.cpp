@@ -25,12 +25,10 @@ void CollectVisible(const SceneObject& object, const Placed& parent, const Rect&
                         parent.opacity * object.opacity, object.Find<Renderer>()};
     if (placed.opacity <= 0 || placed.toPixels.Determinant() == 0) return;
 
-    const auto children = object.Children();
     const auto collectChildren = [&](bool behind) {
-        for (const SceneObject* child : children) {
-            if (child->IsActiveInScene() && child->behindParent == behind)
-                CollectVisible(*child, placed, screen, visible);
-        }
+        object.ForEachChild([&](const SceneObject& child) {
+            if (child.IsActiveInScene() && child.behindParent == behind) CollectVisible(child, placed, screen, visible);
+        });
     };
     collectChildren(true);
     const Renderer* renderer = placed.renderer;

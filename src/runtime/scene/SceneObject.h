@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/base/Geometry.h"
@@ -116,6 +117,14 @@ public:
     SceneObject* FindChild(std::string_view path) const;
     SceneObject& GetChild(std::string_view path) const;
     std::vector<SceneObject*> Children() const;
+    /// Visits the children as `Children` lists them, without the list, for what runs in every frame. Nothing may add
+    /// or remove children meanwhile.
+    template <class Visit>
+    void ForEachChild(const Visit& visit) const {
+        for (const auto& child : children_) {
+            if (!child->destroyed_) visit(std::as_const(*child));
+        }
+    }
 
     /// This object and then its descendants in scene order. `Active` leaves out the switched-off branches below it.
     std::vector<SceneObject*> Subtree(Search search = Search::Active);

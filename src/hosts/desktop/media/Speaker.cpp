@@ -76,7 +76,9 @@ public:
         if (!controls) return false;
         const bool playing = Ask(AL_SOURCE_STATE) == AL_PLAYING;
         Refill();
-        alSourcef(source_, AL_GAIN, std::max(controls->volume.load(), 0.0F));
+        // The mixer works a source out afresh whenever anything of it is set.
+        const float gain = std::max(controls->volume.load(), 0.0F);
+        if (gain != gain_) alSourcef(source_, AL_GAIN, gain_ = gain);
         if (controls->paused) {
             alSourcePause(source_);
         } else if (!playing) {
@@ -110,6 +112,7 @@ private:
     std::shared_ptr<SoundStream> stream_;
     std::weak_ptr<const Controls> controls_;
     ALuint source_ = 0;
+    float gain_ = 1;  // as a new source has it
     std::array<ALuint, BUFFER_COUNT> buffers_{};
     std::vector<ALuint> idle_;
 };
