@@ -1,5 +1,6 @@
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +60,31 @@ BENCHMARK(RunAFrame)
     ->DenseRange(0, BUSY_SCENES.size() - 1)
     ->ArgName("scene")
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+/// A step of logic and the collection of a frame, with the caches emptied before them, as the painter, the window and
+/// the other threads leave them between two frames in the real game.
+void RunAFrameFromColdCaches(benchmark::State& state) {
+    constexpr std::size_t LARGER_THAN_THE_CACHES = 64 << 20;
+    constexpr std::size_t CACHE_LINE = 64;
+    PaintedGame painted(BusyScene(state));
+    state.SetLabel(BusyScene(state));
+    std::vector<char> elsewhere(LARGER_THAN_THE_CACHES);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t at = 0; at < elsewhere.size(); at += CACHE_LINE) ++elsewhere[at];
+        benchmark::ClobberMemory();
+        state.ResumeTiming();
+        painted.game.Step();
+        benchmark::DoNotOptimize(painted.game.CurrentRun().Draw());
+    }
+}
+BENCHMARK(RunAFrameFromColdCaches)
+    ->DenseRange(0, BUSY_SCENES.size() - 1)
+    ->ArgName("scene")
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
