@@ -202,7 +202,7 @@ TEST_F(AccountPagesTest, TheGateOpensOnlyToTheProduct) {
 
     game.Turn("FORGOT_PASSWORD");
     EXPECT_FALSE(isRed());
-    game.Type(game.Product());
+    game.Type(game.GateAnswer());
     game.Hit(Key::Return);
     game.Hit(Key::Return);
     game.Wait(1s);

@@ -32,24 +32,12 @@ public:
 
     int Page() { return The<MenuScript>().CurrentPage(); }
 
-    /// Reads the gate's question from the screen and works it out.
-    std::string Product() {
-        const auto texts = Texts();
-        for (int a = 5; a <= 9; ++a) {
-            for (int b = 5; b <= 9; ++b) {
-                const std::string question = fmt::format("{} x {} = ?", a, b);
-                if (std::find(texts.begin(), texts.end(), question) != texts.end()) return std::to_string(a * b);
-            }
-        }
-        throw PlayerStuck("The gate asks no question");
-    }
-
     void KeyIn(std::string_view digits) {
         for (const char digit : digits) Tap(fmt::format("Keypad/{}", digit));
     }
 
     void PassTheGate() {
-        KeyIn(Product());
+        KeyIn(GateAnswer());
         Wait(0.7s);
     }
 

@@ -53,10 +53,7 @@ protected:
     }
 
     void WaitForGrid() {
-        game.WaitUntil("the grid", [] {
-            const auto* menu = World::Instance().Find<MenuScript>();
-            return menu && menu->IsOpen();
-        });
+        game.WaitUntil("the grid", [this] { return game.IsMenuOpen(); });
     }
 
     void TapAndArrive(SceneObject& object, std::string_view scene) {

@@ -5,6 +5,7 @@
 #include "hosts/common/Reachable.h"
 #include "hosts/desktop/painting/Painter.h"
 #include "hosts/desktop/services/OpenSslCrypto.h"
+#include "menus/frame/MenuScript.h"
 #include "narrator/HelperScript.h"
 #include "runtime/base/Text.h"
 #include "runtime/input/Collider.h"
@@ -197,6 +198,12 @@ std::string Player::SceneName() {
     return World::Instance().SceneName();
 }
 
+bool Player::IsMenuOpen() {
+    CurrentRun();
+    const auto* menu = World::Instance().Find<MenuScript>();
+    return menu && menu->IsOpen();
+}
+
 std::vector<std::string> Player::Texts() {
     std::vector<std::string> texts;
     for (const Draw& draw : CurrentRun().Draw()) {
@@ -215,6 +222,17 @@ std::vector<std::string> Player::Pictures() {
 
 bool Player::Reads(std::string_view text) {
     return Text::Join(Texts(), " ").find(text) != std::string::npos;
+}
+
+std::string Player::GateAnswer() {
+    const auto texts = Texts();
+    for (int a = 5; a <= 9; ++a) {
+        for (int b = 5; b <= 9; ++b) {
+            const std::string question = fmt::format("{} x {} = ?", a, b);
+            if (std::find(texts.begin(), texts.end(), question) != texts.end()) return std::to_string(a * b);
+        }
+    }
+    throw PlayerStuck("The gate asks no question");
 }
 
 bool Player::Sees(std::string_view picture) {

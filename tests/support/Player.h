@@ -116,6 +116,8 @@ public:
     void Post(InputEvent event) { CurrentRun().Post(std::move(event)); }
 
     std::string SceneName();
+    /// Whether the scene's menu, such as a lesson's grid or the upgrades, is open.
+    bool IsMenuOpen();
 
     /// The first `T` in the scene that is active. Throws `PlayerStuck` when there is none.
     template <class T>
@@ -133,6 +135,9 @@ public:
     /// Whether the lines on the screen, read one after the other, contain a text.
     bool Reads(std::string_view text);
     bool Sees(std::string_view picture);
+    /// The answer to the parental gate's question on the screen, worked out as a grown-up would. Throws `PlayerStuck`
+    /// when it asks none.
+    std::string GateAnswer();
     bool Heard(std::string_view clipPathPart) const { return host.media.Last(clipPathPart) != nullptr; }
 
     /// Writes what is on the screen as a PNG file of the window's size.

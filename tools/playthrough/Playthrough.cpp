@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "menus/frame/MenuScript.h"
 #include "menus/grid/PuzzleEntryScript.h"
 #include "menus/grid/WalkmeEntryScript.h"
 #include "progress/stages/CityStagesManager.h"
@@ -33,11 +32,6 @@ constexpr std::array LANGUAGES{"en", "he", "ar", "ru", "uk"};
 
 /// The buildings that are bought with coins; the arena and the lighthouse rise by themselves.
 constexpr int BOUGHT_BUILDINGS = 8;
-
-bool IsMenuOpen() {
-    const auto* menu = World::Instance().Find<MenuScript>();
-    return menu && menu->IsOpen();
-}
 
 /// The name of the open grid's tile for a puzzle, which is its place among the tiles.
 std::string TileOf(int puzzleIndex) {
@@ -95,7 +89,7 @@ void Playthrough::PlayLevel(std::string_view building, std::string_view level) {
         Relaunch(true);
         EnterLevel(building);
     }
-    if (IsMenuOpen()) TapWhenFree("Close");
+    if (game_.IsMenuOpen()) TapWhenFree("Close");
     TapWhenFree("City");
     Arrive("Main");
 }
@@ -124,7 +118,7 @@ void Playthrough::PlayOnBoard(SubLevel& lesson) {
     for (int index = 0; index < static_cast<int>(lesson.GetPuzzles().size()); ++index) {
         if (lesson.GetPuzzle(index).Status.IsCompleted()) continue;
         if (game_.SceneName() != "BoardScene") {
-            if (!IsMenuOpen()) OpenGrid(lesson.Name);
+            if (!game_.IsMenuOpen()) OpenGrid(lesson.Name);
             TapWhenFree(TileOf(index));
             Arrive("BoardScene");
         }
@@ -151,7 +145,7 @@ void Playthrough::WatchWalkThrough() {
 void Playthrough::BuyUpgrades() {
     if (!game_.CanTap("UpgradeButton")) return;
     TapWhenFree("UpgradeButton");
-    game_.WaitUntil("the upgrades", IsMenuOpen);
+    game_.WaitUntil("the upgrades", [this] { return game_.IsMenuOpen(); });
     while (BuyOne()) {
     }
     TapWhenFree("UpgradesMenu/Close");
@@ -173,7 +167,7 @@ bool Playthrough::BuyOne() {
 
 void Playthrough::OpenGrid(std::string_view lesson) {
     game_.TapAt(game_.Object(lesson).Position());
-    game_.WaitUntil("the grid", IsMenuOpen);
+    game_.WaitUntil("the grid", [this] { return game_.IsMenuOpen(); });
 }
 
 // The narrators greet a child at the first visit of every place, in every language, and stand in the way.

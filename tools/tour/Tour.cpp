@@ -10,7 +10,6 @@
 #include "board/play/HintButtonScript.h"
 #include "chess/moves/MoveString.h"
 #include "hosts/desktop/media/MovieVideo.h"
-#include "menus/frame/MenuScript.h"
 #include "menus/grid/WalkmeEntryScript.h"
 #include "menus/listings/ListingScript.h"
 #include "runtime/media/VideoPlayer.h"
@@ -54,11 +53,6 @@ constexpr Vec2 SKY{0, 4.5F};
 
 /// The moments of the film that are kept, in seconds from its start.
 constexpr std::array FILM_MOMENTS{1, 6, 11};
-
-bool IsMenuOpen() {
-    const auto* menu = World::Instance().Find<MenuScript>();
-    return menu && menu->IsOpen();
-}
 
 }  // namespace
 
@@ -116,7 +110,7 @@ void Tour::VisitCity() {
     MeetNarrators("city");
     Shoot("city");
     TapWhenFree("UpgradeButton");
-    game_.WaitUntil("the upgrades", IsMenuOpen);
+    game_.WaitUntil("the upgrades", [this] { return game_.IsMenuOpen(); });
     game_.Wait(1s);
     Shoot("city-upgrades");
     CloseMenu();
@@ -178,7 +172,7 @@ void Tour::VisitLevel(std::string_view building, bool isFirst) {
         OpenGrid(lesson);
         Shoot(scene + "-grid");
         if (isFirst) VisitBoard(lesson);
-        if (IsMenuOpen()) CloseMenu();
+        if (game_.IsMenuOpen()) CloseMenu();
     }
     TapWhenFree("City");
     Arrive("Main");
@@ -193,7 +187,7 @@ void Tour::VisitBoard(const std::string& lesson) {
     TapWhenFree("Back");
     game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
     game_.Wait(1s);
-    if (!IsMenuOpen()) OpenGrid(lesson);
+    if (!game_.IsMenuOpen()) OpenGrid(lesson);
     TapWhenFree("2");
     Arrive("BoardScene");
     MeetNarrators("board");
@@ -242,7 +236,7 @@ void Tour::VisitPromotion() {
     game_.Wait(0.8s);
     Shoot("board-promoted");
     LeaveTheBoard();
-    if (IsMenuOpen()) CloseMenu();
+    if (game_.IsMenuOpen()) CloseMenu();
     SolveLesson(PAYING_LESSON);
     TapWhenFree("City");
     Arrive("Main");
@@ -262,14 +256,14 @@ void Tour::SolveLesson(const std::string& lesson) {
     Arrive("BoardScene");
     LeaveTheBoard();
     Shoot("lesson-solved");
-    if (IsMenuOpen()) CloseMenu();
+    if (game_.IsMenuOpen()) CloseMenu();
 }
 
 // The stage is bought in the menu, and rises once the menu is closed.
 void Tour::VisitBuildingWorks() {
     Shoot("city-upgrade-ready");
     TapWhenFree("UpgradeButton");
-    game_.WaitUntil("the upgrades", IsMenuOpen);
+    game_.WaitUntil("the upgrades", [this] { return game_.IsMenuOpen(); });
     game_.Wait(1s);
     Shoot("city-upgrades-ready");
     TapWhenFree(FIRST_STAGE);
@@ -297,7 +291,7 @@ void Tour::VisitArena() {
 
 void Tour::OpenGrid(const std::string& lesson) {
     game_.TapAt(game_.Object(lesson).Position());
-    game_.WaitUntil("the grid", IsMenuOpen);
+    game_.WaitUntil("the grid", [this] { return game_.IsMenuOpen(); });
     game_.Wait(1s);
 }
 
@@ -338,7 +332,7 @@ void Tour::OpenLesson(std::string_view building, const std::string& lesson) {
 
 void Tour::OpenPage(std::string_view place, const std::vector<std::string_view>& buttons) {
     TapWhenFree(place);
-    game_.WaitUntil("the menu", IsMenuOpen);
+    game_.WaitUntil("the menu", [this] { return game_.IsMenuOpen(); });
     game_.Wait(1s);
     for (const std::string_view button : buttons) {
         TapWhenFree(button);
@@ -348,7 +342,7 @@ void Tour::OpenPage(std::string_view place, const std::vector<std::string_view>&
 
 void Tour::CloseMenu() {
     TapWhenFree("Close");
-    game_.WaitUntil("the menu's end", [] { return !IsMenuOpen(); });
+    game_.WaitUntil("the menu's end", [this] { return !game_.IsMenuOpen(); });
     game_.Wait(1s);
 }
 
