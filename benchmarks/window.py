@@ -17,7 +17,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/window"))
-from harness import Program  # noqa: E402
+from harness import Program, start_display  # noqa: E402
 
 SIZE = 1280, 720
 FIRST_PICTURE = "The first picture is on the screen"
@@ -31,9 +31,7 @@ class Display:
     """Xvfb with a screen the size of the window, so that a screenshot of the screen is one of the window."""
 
     def __init__(self):
-        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{SIZE[0]}x{SIZE[1]}x24", "-nolisten", "tcp", "-noreset"]
-        self.server = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.name = f":{int(self.server.stdout.readline())}"
+        self.server, self.name = start_display(*SIZE)
 
     def close(self):
         self.server.terminate()

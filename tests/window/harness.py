@@ -32,6 +32,13 @@ def wait_for(what, ask):
     return answer
 
 
+def start_display(width, height):
+    """An X server of its own with a screen of that size, and the name of its display."""
+    command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"]
+    server = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return server, f":{int(server.stdout.readline())}"
+
+
 class Picture:
     """A screenshot, read from a binary PPM."""
 
@@ -194,10 +201,10 @@ class WindowTest(unittest.TestCase):
         }
 
     def _start_display(self):
-        command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-nolisten", "tcp", "-noreset"]
-        server = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL))
+        server, name = start_display(1600, 900)
+        self.enterContext(server)
         self.addCleanup(server.terminate)
-        return f":{int(server.stdout.readline())}"
+        return name
 
     def start(self, name, *options):
         program = Program([BIN / name, *options], self.environment, self.home / "log")
