@@ -43,21 +43,26 @@ void DesktopHost::Play(Launcher launch, std::string_view scene) {
 }
 
 void DesktopHost::Loop(Run& run) {
-    while (!window_.IsClosed()) {
-        if (!window_.IsMinimized()) Show(run);
-        const std::optional<double> seconds = pacer_.Sleep();
+    const int input = window_.InputSource();
+    for (bool touched = true; !window_.IsClosed();) {
+        const bool changed = !window_.IsMinimized() && Show(run);
+        const std::optional<double> seconds = pacer_.Sleep(!changed && !touched, input);
         if (!seconds) return;
-        for (InputEvent& event : window_.TakeInput()) run.Post(std::move(event));
+        std::vector<InputEvent> events = window_.TakeInput();
+        touched = !events.empty();
+        for (InputEvent& event : events) run.Post(std::move(event));
         network_.Poll();
         run.Advance(*seconds);
     }
 }
 
-void DesktopHost::Show(Run& run) {
+bool DesktopHost::Show(Run& run) {
     std::vector<PixelBox> changed = painter_.Paint(run.Draw(), window_.Size());
+    const bool painted = !changed.empty();
     window_.Present(painter_.Pixels(), std::move(changed));
     if (!std::exchange(shown_, true)) Log::Debug("The first picture is on the screen");
     window_.SetNotice(preferences_.IsFailing() ? "progress cannot be saved" : "");
+    return painted;
 }
 
 }  // namespace quillaby

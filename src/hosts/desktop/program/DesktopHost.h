@@ -30,7 +30,8 @@ private:
 
     void Play(Launcher launch, std::string_view scene);
     void Loop(Run& run);
-    void Show(Run& run);
+    /// Returns whether the picture changed.
+    bool Show(Run& run);
 
     Pacer pacer_;
     OpenSslCrypto crypto_;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #include "hosts/desktop/window/SdlInput.h"
@@ -97,6 +98,17 @@ std::vector<InputEvent> SdlWindow::TakeInput() {
         if (auto translated = TranslateInput(event, pixels_, points_)) input.push_back(std::move(*translated));
     }
     return input;
+}
+
+int SdlWindow::InputSource() const {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window_.get(), &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
+        return ConnectionNumber(system.info.x11.display);
+    }
+#endif
+    return -1;
 }
 
 void SdlWindow::Present(const Bitmap& picture, std::vector<PixelBox> changed) {

@@ -33,6 +33,8 @@ public:
     std::vector<InputEvent> TakeInput();
     bool IsClosed() const { return closed_; }
     bool IsMinimized() const { return Has(SDL_WINDOW_MINIMIZED); }
+    /// A descriptor that becomes readable when input may be waiting, or -1 where the video system has none to give.
+    int InputSource() const;
 
     /// Shows a picture that differs from the last one only within the boxes.
     void Present(const Bitmap& picture, std::vector<PixelBox> changed);
