@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quillaby {
@@ -16,6 +17,10 @@ public:
 
     /// The next twentieth of a second or so, with the channels interleaved; empty at the end.
     virtual std::vector<std::int16_t> Read() = 0;
+
+    /// The whole of a short sound that plays over and over, which is then decoded once and repeated from memory;
+    /// nothing for a sound that is to be read as it plays.
+    virtual std::optional<std::vector<std::int16_t>> WholeLoop() { return std::nullopt; }
 };
 
 }  // namespace quillaby

@@ -21,7 +21,9 @@ public:
     SoundDevice() {
         snd_lib_error_set_handler(&StayQuiet);
         device_.reset(alcOpenDevice(nullptr));
-        if (device_) context_.reset(alcCreateContext(device_.get(), nullptr));
+        // Every sound of the game has this rate, which then needs no resampling.
+        const std::array<ALCint, 3> attributes{ALC_FREQUENCY, 48'000, 0};
+        if (device_) context_.reset(alcCreateContext(device_.get(), attributes.data()));
         if (context_) alcMakeContextCurrent(context_.get());
     }
     SoundDevice(const SoundDevice&) = delete;
@@ -61,7 +63,14 @@ public:
         alGenSources(1, &source_);
         if (alGetError() != AL_NO_ERROR) throw std::runtime_error("Too many sounds at once");
         alGenBuffers(BUFFER_COUNT, buffers_.data());
-        idle_.assign(buffers_.begin(), buffers_.end());
+        if (const std::optional<std::vector<std::int16_t>> whole = stream_->WholeLoop()) {
+            Fill(buffers_.front(), *whole);
+            alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffers_.front()));
+            alSourcei(source_, AL_LOOPING, AL_TRUE);
+            stream_.reset();  // It has nothing more to give, and its file closes.
+        } else {
+            idle_.assign(buffers_.begin(), buffers_.end());
+        }
     }
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
@@ -84,7 +93,7 @@ public:
         } else if (!playing) {
             alSourcePlay(source_);
         }
-        return idle_.size() < buffers_.size();
+        return !stream_ || idle_.size() < buffers_.size();
     }
 
 private:
@@ -97,19 +106,24 @@ private:
     }
 
     void Refill() {
+        if (!stream_) return;
         for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
             alSourceUnqueueBuffers(source_, 1, &idle_.emplace_back());
         }
         for (; !idle_.empty(); idle_.pop_back()) {
             const std::vector<std::int16_t> samples = stream_->Read();
             if (samples.empty()) return;
-            alBufferData(idle_.back(), stream_->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                         static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), stream_->SampleRate());
+            Fill(idle_.back(), samples);
             alSourceQueueBuffers(source_, 1, &idle_.back());
         }
     }
 
-    std::shared_ptr<SoundStream> stream_;
+    void Fill(ALuint buffer, const std::vector<std::int16_t>& samples) const {
+        alBufferData(buffer, stream_->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), stream_->SampleRate());
+    }
+
+    std::shared_ptr<SoundStream> stream_;  ///< None once the whole of a loop is in a buffer.
     std::weak_ptr<const Controls> controls_;
     ALuint source_ = 0;
     float gain_ = 1;  // as a new source has it
@@ -127,6 +141,7 @@ std::unique_ptr<Voice> Speaker::Play(Opener open, float volume) {
 }
 
 void Speaker::Work(const std::stop_token& stop) {
+    pthread_setname_np(pthread_self(), "speaker");
     const SoundDevice device;
     if (!device.IsOpen()) spdlog::debug("There is no sound device");
 
