@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "WinningChild.h"
 #include "board/play/HintButtonScript.h"
 #include "chess/moves/MoveString.h"
 #include "hosts/desktop/media/MovieVideo.h"
@@ -14,6 +15,7 @@
 #include "menus/listings/ListingScript.h"
 #include "runtime/media/VideoPlayer.h"
 #include "runtime/scene/World.h"
+#include "ui/popups/SpinnerScript.h"
 
 namespace quillaby {
 namespace {
@@ -54,6 +56,23 @@ constexpr Vec2 SKY{0, 4.5F};
 /// The moments of the film that are kept, in seconds from its start.
 constexpr std::array FILM_MOMENTS{1, 6, 11};
 
+/// A film that is still loading, as one on a slow disk may be when the child has chosen a language, until the tour
+/// lets it be ready.
+class HeldVideo : public Video {
+public:
+    HeldVideo(std::unique_ptr<Video> film, const bool& held) : film_(std::move(film)), held_(held) {}
+
+    State CurrentState() override { return held_ ? State::Loading : film_->CurrentState(); }
+    int AudioTrackCount() const override { return film_->AudioTrackCount(); }
+    float Aspect() const override { return film_->Aspect(); }
+    void Play(std::optional<int> audioTrack, float volume) override { film_->Play(audioTrack, volume); }
+    int PictureNumber() const override { return film_->PictureNumber(); }
+
+private:
+    std::unique_ptr<Video> film_;
+    const bool& held_;
+};
+
 }  // namespace
 
 Tour::Tour(const std::filesystem::path& folder, std::string_view language, Screen screen)
@@ -65,7 +84,8 @@ Tour::Tour(const std::filesystem::path& folder, std::string_view language, Scree
     // The film runs by the device's clock, on which the tour's minutes pass in moments.
     game_.host.media.openVideo = [this](std::string_view path) {
         const auto clock = [this] { return static_cast<double>(game_.host.device.UnixMilliseconds()) / 1000; };
-        return std::make_unique<MovieVideo>(files_.LocateVideo(path).value_or(""), clock);
+        return std::make_unique<HeldVideo>(std::make_unique<MovieVideo>(files_.LocateVideo(path).value_or(""), clock),
+                                           filmHeld_);
     };
     GoOnline(game_, backend_);
     online_ = std::exchange(game_.host.network.server, nullptr);
@@ -91,6 +111,13 @@ void Tour::StartUp() {
     TapWhenFree(language_);
     game_.Wait(3s);
     Shoot("startup-logo");
+    game_.WaitUntil("the spinner", [] {
+        const auto* spinner = World::Instance().Find<SpinnerScript>();
+        return spinner && spinner->Object().IsActiveInScene();
+    });
+    game_.Wait(1s);
+    Shoot("film-loading");
+    filmHeld_ = false;
     WatchFilm();
     TapWhenFree("Skip");
     Arrive("Main");
@@ -282,9 +309,26 @@ void Tour::VisitArena() {
     Arrive("BoardScene");
     MeetNarrators("arena");
     Shoot("arena");
-    PlayToTheEnd();
-    game_.Wait(2s);
-    Shoot("arena-end");
+    std::mt19937 dice(game_.seed);
+    PlayToTheEnd([&dice](const ChessEngine::Board& board) {
+        auto legal = board.getAllValidMoves(board.getFlags().SideToMove);
+        std::string& chosen = legal.at(dice() % legal.size());
+        return ChessEngine::MoveString::ReachesLastRank(chosen) ? chosen + 'Q' : chosen;
+    });
+    Shoot("arena-lost");
+    TapWhenFree("City");
+    Arrive("Main");
+
+    TapWhenFree("arena");
+    Arrive("BoardScene");
+    PlayToTheEnd([child = WinningChild()](const ChessEngine::Board& board) mutable { return child.Choose(board); });
+    const ChessEngine::Board& board = game_.Board().board;
+    if (!board.IsCheck() || board.getFlags().SideToMove == game_.Board().PlayerColor) {
+        throw PlayerStuck("The child who plays to win has not won in the arena, at " + board.GetFen());
+    }
+    game_.WaitUntil("the win", [this] { return game_.Find("WinDialog") != nullptr; });
+    game_.Wait(1s);
+    Shoot("arena-won");
     TapWhenFree("City");
     Arrive("Main");
 }
@@ -310,19 +354,19 @@ std::string Tour::EnterLevel(std::string_view building) {
     return scene;
 }
 
-// Any legal move, as a small child plays, until one side has none left.
-void Tour::PlayToTheEnd() {
+void Tour::PlayToTheEnd(const std::function<std::string(const ChessEngine::Board&)>& choose) {
     const ChessEngine::Board& board = game_.Board().board;
     const auto isOver = [&board] { return board.getAllValidMoves(board.getFlags().SideToMove).empty(); };
-    std::mt19937 dice(game_.seed);
     for (int move = 0; move < LONGEST_GAME; ++move) {
         game_.WaitUntil("the child's turn", [&] { return isOver() || game_.IsAtRest(); });
-        if (isOver()) return;
-        const auto legal = board.getAllValidMoves(game_.Board().PlayerColor);
-        const std::string& chosen = legal.at(dice() % legal.size());
-        game_.Play(ChessEngine::MoveString::ReachesLastRank(chosen) ? chosen + 'Q' : chosen);
+        if (isOver()) {
+            game_.Wait(2s);
+            return;
+        }
+        game_.Play(choose(board));
     }
-    throw PlayerStuck(fmt::format("The game in the arena lasts more than {} moves", LONGEST_GAME));
+    throw PlayerStuck(
+        fmt::format("The game in the arena lasts more than {} moves, to {}", LONGEST_GAME, board.GetFen()));
 }
 
 void Tour::OpenLesson(std::string_view building, const std::string& lesson) {

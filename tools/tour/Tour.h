@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,8 @@ private:
     void VisitBuildingWorks();
     void VisitScales();
     void VisitArena();
-    void PlayToTheEnd();
+    /// Plays the child's side of the game in the arena with the moves chosen, until one side has none left.
+    void PlayToTheEnd(const std::function<std::string(const ChessEngine::Board&)>& choose);
 
     // The grown-ups' side of the tent, in TentVisits.cpp.
     void VisitPrivacy();
@@ -89,6 +91,7 @@ private:
     std::filesystem::path folder_;
     std::string language_;
     std::vector<std::filesystem::path> shots_;
+    bool filmHeld_ = true;  ///< The film stays loading until the tour has seen the spinner.
 };
 
 }  // namespace quillaby

@@ -1,8 +1,6 @@
 #include "chess/players/BoardEvaluator.h"
 
 namespace ChessEngine::BoardEvaluator {
-namespace {
-
 int PieceValue(const IPiece& piece) {
     if (piece.Is(Pawn)) return 100;
     if (piece.Is(Knight) || piece.Is(Bishop)) return 300;
@@ -10,6 +8,8 @@ int PieceValue(const IPiece& piece) {
     if (piece.Is(Queen)) return 900;
     return piece.Is(King) ? 9000 : 0;
 }
+
+namespace {
 
 int MaterialOf(const Placement& placement, Color color) {
     int material = 0;
