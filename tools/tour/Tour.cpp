@@ -58,18 +58,19 @@ constexpr std::array FILM_MOMENTS{1, 6, 11};
 
 /// A film that is still loading, as one on a slow disk may be when the child has chosen a language, until the tour
 /// lets it be ready.
-class HeldVideo : public Video {
+class HeldVideo : public PaintedVideo {
 public:
-    HeldVideo(std::unique_ptr<Video> film, const bool& held) : film_(std::move(film)), held_(held) {}
+    HeldVideo(std::unique_ptr<PaintedVideo> film, const bool& held) : film_(std::move(film)), held_(held) {}
 
     State CurrentState() override { return held_ ? State::Loading : film_->CurrentState(); }
     int AudioTrackCount() const override { return film_->AudioTrackCount(); }
     float Aspect() const override { return film_->Aspect(); }
     void Play(std::optional<int> audioTrack, float volume) override { film_->Play(audioTrack, volume); }
     int PictureNumber() const override { return film_->PictureNumber(); }
+    std::shared_ptr<const Bitmap> Picture(int width, int height) override { return film_->Picture(width, height); }
 
 private:
-    std::unique_ptr<Video> film_;
+    std::unique_ptr<PaintedVideo> film_;
     const bool& held_;
 };
 
