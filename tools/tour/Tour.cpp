@@ -112,10 +112,7 @@ void Tour::StartUp() {
     TapWhenFree(language_);
     game_.Wait(3s);
     Shoot("startup-logo");
-    game_.WaitUntil("the spinner", [] {
-        const auto* spinner = World::Instance().Find<SpinnerScript>();
-        return spinner && spinner->Object().IsActiveInScene();
-    });
+    game_.WaitUntil("the spinner", [] { return World::Instance().Find<SpinnerScript>() != nullptr; });
     game_.Wait(1s);
     Shoot("film-loading");
     filmHeld_ = false;
@@ -312,8 +309,8 @@ void Tour::VisitArena() {
     Shoot("arena");
     std::mt19937 dice(game_.seed);
     PlayToTheEnd([&dice](const ChessEngine::Board& board) {
-        auto legal = board.getAllValidMoves(board.getFlags().SideToMove);
-        std::string& chosen = legal.at(dice() % legal.size());
+        const auto legal = board.getAllValidMoves(board.getFlags().SideToMove);
+        const std::string& chosen = legal.at(dice() % legal.size());
         return ChessEngine::MoveString::ReachesLastRank(chosen) ? chosen + 'Q' : chosen;
     });
     Shoot("arena-lost");

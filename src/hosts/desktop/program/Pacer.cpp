@@ -11,10 +11,11 @@
 namespace quillaby {
 
 Pacer::Pacer() {
-    sigemptyset(&endings_);
-    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endings_, ending);
-    pthread_sigmask(SIG_BLOCK, &endings_, &previous_);
-    ending_ = signalfd(-1, &endings_, SFD_CLOEXEC);
+    sigset_t endings{};
+    sigemptyset(&endings);
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endings, ending);
+    pthread_sigmask(SIG_BLOCK, &endings, &previous_);
+    ending_ = signalfd(-1, &endings, SFD_CLOEXEC);
     if (ending_ < 0) throw std::runtime_error("cannot wait for signals");
 
     // A closed connection and a file that may not grow are errors to report, not reasons to die.

@@ -33,7 +33,6 @@ private:
     enum class Waking { DUE, INPUT, ENDING };
     Waking Wait(Clock::time_point until, int input) const;
 
-    sigset_t endings_{};
     sigset_t previous_{};
     int ending_ = -1;  ///< Readable when one of the endings is pending.
     std::optional<Clock::time_point> due_;
