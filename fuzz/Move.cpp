@@ -4,6 +4,7 @@
 
 #include "Harness.h"
 #include "chess/Board.h"
+#include "chess/moves/EnPassant.h"
 #include "runtime/base/Text.h"
 
 namespace {
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Square from = MoveString::From(move);
         const Square to = MoveString::To(move);
         (void)board.IsCapture(move);
-        if (from.IsOnBoard() && to.IsOnBoard()) (void)board.EnPassantVictim(from, to);
+        if (from.IsOnBoard() && to.IsOnBoard()) (void)EnPassant::Victim(board, from, to);
         board.move(move);
     }
     try {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "chess/moves/EnPassant.h"
 #include "chess/pieces/PieceFactory.h"
 
 namespace ChessEngine {
@@ -36,7 +37,7 @@ Board& Board::move(std::string_view full) {
         if (!promotion) return *this;
     }
 
-    const auto victim = EnPassantVictim(from, to);
+    const auto victim = EnPassant::Victim(*this, from, to);
     Relocate(piece, to);
     DoPostMoveAdjustments(piece, to, victim, promotion);
     flipColor();
@@ -58,7 +59,7 @@ void Board::Relocate(IPiece piece, Square to) {
 void Board::DoPostMoveAdjustments(IPiece piece, Square to, std::optional<Square> victim,
                                   std::optional<IPiece> promotion) {
     const Square from = piece.square;
-    getFlags().EnPassant.reset();
+    getFlags().EnPassant = EnPassant::Skipped(piece, to);
     adjustments_.reset();
 
     if (piece.Is(King)) {
@@ -66,7 +67,6 @@ void Board::DoPostMoveAdjustments(IPiece piece, Square to, std::optional<Square>
         if (std::abs(to.x - from.x) == 2) MoveCastlingRook(to);
     }
     if (!piece.Is(Pawn)) return;
-    if (std::abs(to.y - from.y) == 2) getFlags().EnPassant = Square(to.x, (from.y + to.y) / 2);
     if (victim) {
         removePiece(victim->x, victim->y);
         adjustments_ = ChessEngine::PostMoveAdjustments{.SquareToClear = victim};
@@ -101,15 +101,6 @@ std::optional<char> Board::getCastleSide(Square from) {
     if (from == Square("h8")) return 'k';
     if (from == Square("a8")) return 'q';
     return std::nullopt;
-}
-
-std::optional<Square> Board::EnPassantVictim(Square from, Square to) const {
-    if (getFlags().EnPassant != to || from.x == to.x || GetSquares().IsOccupied(to)) return std::nullopt;
-    // The en-passant square outlives a pass and may come from a careless FEN, so it alone proves nothing.
-    const IPiece taker = getPiece(from);
-    const IPiece victim = getPiece(to.x, from.y);
-    if (!taker.Is(Pawn) || !victim.Is(Pawn) || !victim.isVilain(taker.color)) return std::nullopt;
-    return victim.square;
 }
 
 IPiece Board::getPiece(Square square) const {

@@ -73,9 +73,6 @@ public:
     bool IsCheckMate() const { return IsCheck() && getAllValidMoves(getFlags().SideToMove).empty(); }
     bool IsCheckMate(const std::vector<std::string>& validMoves) const { return validMoves.empty() && IsCheck(); }
 
-    /// The square of the pawn that the move takes en passant, when it is such a capture.
-    std::optional<Square> EnPassantVictim(Square from, Square to) const;
-
     /// The castling letter that belongs to a corner.
     static std::optional<char> getCastleSide(Square from);
 

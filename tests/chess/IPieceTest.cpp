@@ -29,12 +29,46 @@ TEST(IPiece, ListsItsLegalTargetsInOrder) {
         {"castling through check", "5r2/8/8/8/8/8/3PP3/RN2K2R w KQ -", "e1", "d1"},
         {"stale letters: no own rook", "8/8/8/8/8/8/3PPP2/N3K3 w KQ -", "e1", "d1 f1"},
         {"stale letters: king not at home", "3k3r/2ppp3/8/8/8/8/8/8 b k -", "d8", "c8 e8"},
-        {"en passant", "8/8/8/3pP3/8/8/8/8 w - d6", "e5", "e6 d6"},
-        {"en passant would open the rank", "8/8/8/K2pP2r/8/8/8/8 w - d6", "e5", "e6"},
-        {"en passant takes the checking pawn", "8/8/8/3pP3/4K3/8/8/8 w - d6", "e5", "d6"},
-        {"en passant without a pawn to take", "8/8/8/3KP3/8/8/8/8 w - d6", "e5", "e6"},
     };
     for (const Case& test : cases) EXPECT_EQ(TargetsOf(Board(test.fen), test.square), test.targets) << test.what;
+}
+
+// The positions of docs/rules.md, in which the square that a double step skipped is not enough on its own.
+TEST(IPiece, TakesEnPassantOnlyJustAfterADoubleStep) {
+    struct Case {
+        std::string_view what, fen, square, targets, move{}, after{};
+        std::optional<PostMoveAdjustments> adjustments{};
+    };
+    const Case cases[] = {
+        {"beside the pawn that stepped",
+         "4k3/8/8/3pP3/8/8/8/4K3 w - d6",
+         "e5",
+         "e6 d6",
+         "Pe5d6",
+         "4k3/8/3P4/8/8/8/8/4K3 b - -",
+         {{.SquareToClear = Square("d5")}}},
+        {"black alike",
+         "4k3/8/8/8/3Pp3/8/8/4K3 b - d3",
+         "e4",
+         "e3 d3",
+         "pe4d3",
+         "4k3/8/8/8/8/3p4/8/4K3 w - -",
+         {{.SquareToClear = Square("d4")}}},
+        {"not when both pawns leave the king's rank open", "8/8/8/K2pP2r/8/8/8/8 w - d6", "e5", "e6"},
+        {"even to take the pawn that gives check", "8/8/8/3pP3/4K3/8/8/8 w - d6", "e5", "d6"},
+        {"not without a pawn to take", "8/8/8/3KP3/8/8/8/8 w - d6", "e5", "e6"},
+        {"not after a pass", "4k3/2p5/8/3pP3/8/8/8/4K3 b - d6", "c7", "c6 c5"},
+        {"not where a FEN names the square carelessly", "4k3/8/8/8/3P4/8/2Pp4/7K w - d3", "c2", "c3 c4"},
+        {"an ordinary capture where the square is taken", "4k3/8/3n4/3pP3/8/8/8/4K3 w - d6", "e5", "e6 d6", "Pe5d6",
+         "4k3/8/3P4/3p4/8/8/8/4K3 b - -"},
+    };
+    for (const Case& test : cases) {
+        Board board(test.fen);
+        EXPECT_EQ(TargetsOf(board, test.square), test.targets) << test.what;
+        if (test.move.empty()) continue;
+        EXPECT_EQ(board.move(test.move).GetFen(), std::string(test.after) + " 0 1") << test.what;
+        EXPECT_EQ(board.PostMoveAdjustments(), test.adjustments) << test.what;
+    }
 }
 
 TEST(IPiece, NamesTheKingsAttackersInScanningOrder) {

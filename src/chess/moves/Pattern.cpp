@@ -1,6 +1,7 @@
 #include "chess/moves/Pattern.h"
 
 #include "chess/Board.h"
+#include "chess/moves/EnPassant.h"
 
 namespace ChessEngine {
 namespace {
@@ -24,7 +25,7 @@ std::optional<Square> PawnCapture(const Board& board, const IPiece& pawn, Square
     if (direction.deltaX == 0 || !IsForward(pawn, direction)) return std::nullopt;
     const auto next = Leap<1, 1>(board, pawn, current, direction);
     if (!next) return std::nullopt;
-    return board.GetSquares().IsOccupied(*next) || board.EnPassantVictim(current, *next) ? next : std::nullopt;
+    return board.GetSquares().IsOccupied(*next) || EnPassant::Victim(board, current, *next) ? next : std::nullopt;
 }
 
 std::optional<Square> PawnDoubleStep(const Board& board, const IPiece& pawn, Square current, Direction direction) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chess/Board.h"
+#include "chess/moves/EnPassant.h"
 
 namespace ChessEngine {
 
@@ -63,7 +64,7 @@ bool IPiece::willBeCheckIfIMove(const Board& board, Square original, Square curr
     const auto king = board.GetSquares().FindKing(board.getFlags().SideToMove);
     if (!king) return false;
     Placement after = board.GetSquares();
-    if (const auto victim = board.EnPassantVictim(original, current)) after.Clear(*victim);
+    if (const auto victim = EnPassant::Victim(board, original, current)) after.Clear(*victim);
     after.Put(current, after.At(original).letter);
     after.Clear(original);
     return !after.AttackersOf(*king == original ? current : *king, board.VilainColor()).IsEmpty();

@@ -51,7 +51,8 @@ struct IPiece {
     std::vector<IPiece> GetKingAttackers(const Board& board, bool breakOnFirstMatch) const;
     bool IsUnderCheck(const Board& board) const;
 
-    /// Whether the king of the side to move is attacked once the piece on `original` has gone to `current`.
+    /// Whether the king of the side to move is attacked once the piece on `original` has gone to `current`, taking
+    /// with it a pawn that it takes en passant.
     static bool willBeCheckIfIMove(const Board& board, Square original, Square current);
 
     /// Plays a legal move bare, without en passant, castling or promotion, and passes the turn.
