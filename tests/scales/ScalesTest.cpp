@@ -1,11 +1,13 @@
 #include <map>
 #include <random>
+#include <tuple>
 
 #include "progress/wallet/WalletManager.h"
 #include "puzzles/levels/SubLevel.h"
 #include "runtime/input/Collider.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "scales/ScaleTester.h"
+#include "scales/balance/ScalesNumber.h"
 #include "scales/box/PieceBox.h"
 #include "support/GameTest.h"
 #include "support/Weighing.h"
@@ -118,6 +120,21 @@ TEST_F(ScalesTest, TheHeavierPanSinksUpToALimitAndTheBeamFollows) {
 
     const Vec2 chainsEnd = game.Object("Chains").Transform()(Sprite("scales/chains").Anchor("pan"));
     EXPECT_LT((chainsEnd - game.Object("LeftPan").Position()).Length(), 0.01);
+}
+
+// A display shows no sign, and 99 for anything larger, so a total that changes beyond those turns no drum.
+TEST_F(ScalesTest, ADisplayTurnsOnlyTheDrumsWhoseDigitWillChange) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {5, 12, "spin0spin0"}, {5, 15, "spin05"}, {99, 1005, "99"}, {7, -7, "07"}};
+    game.WaitUntil("the pieces", [&] { return Lesson().IsLoaded(); });
+    game.Wait(1s);
+    auto& display = game.Object("RightPan/Total").Get<ScalesNumber>();
+    for (const auto& [shown, coming, reads] : cases) {
+        display.ShowNumber(shown);
+        display.Spin(coming);
+        game.Step(8);
+        EXPECT_EQ(Shown("RightPan"), reads) << shown << " to " << coming;
+    }
 }
 
 TEST_F(ScalesTest, LevelPansSolveNothingUntilAllThePuzzlesPiecesHaveLanded) {

@@ -14,7 +14,7 @@ public:
     /// Without its sign, and 99 for anything larger.
     void ShowNumber(int value);
 
-    /// Spins the digits in which the number to come differs from the one that is shown.
+    /// Spins the digits in which the number to come, as it will be shown, differs from the one that is shown.
     void Spin(int next);
 
     void ShowSuccess();
@@ -24,6 +24,8 @@ public:
 
 private:
     static constexpr int LARGEST = 99;
+
+    static int Shown(int value);
 
     int current_ = 0;
 };
