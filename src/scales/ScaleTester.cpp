@@ -4,8 +4,8 @@
 
 #include "app/Game.h"
 #include "app/SceneChanger.h"
+#include "board/feedback/RewardShower.h"
 #include "core/EventManager.h"
-#include "progress/coins/CoinDispencerManager.h"
 #include "puzzles/levels/SubLevel.h"
 #include "runtime/physics/Body.h"
 #include "scales/box/ScalePieceManager.h"
@@ -82,7 +82,7 @@ Routine ScaleTester::ShowSuccessAndPlayNext() {
 }
 
 void ScaleTester::SetPuzzleSuccess() {
-    CoinDispencerManager::Instance().Fire(SHOWER_TIME, SHOWER_COINS, puzzle_->CoinType());
+    RewardShower::Fire(puzzle_->CoinType());
     puzzle_->Status.CorrectSolution();
     scalesProgress->UpdateValues();
 }

@@ -44,8 +44,6 @@ public:
 private:
     static constexpr const char* INSTRUCTIONS = "LEVEL2_INSTRUCTIONS_LEVEL_SCALES";
     static constexpr int DROP_ORDER = 10;
-    static constexpr float SHOWER_TIME = 1;
-    static constexpr int SHOWER_COINS = 10;
     static constexpr float SUCCESS_TIME = 3;
 
     void DropPieces(Pieces pieces) { Start(DoDropPieces(std::move(pieces))); }

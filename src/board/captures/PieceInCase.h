@@ -1,6 +1,5 @@
 #pragma once
 
-#include "narrator/HelperScript.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/scene/SceneObject.h"
 #include "ui/widgets/number.h"

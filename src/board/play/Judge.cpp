@@ -4,9 +4,9 @@
 
 #include "app/Game.h"
 #include "board/BoardManager.h"
+#include "board/feedback/RewardShower.h"
 #include "board/moves/ThreatDisplay.h"
 #include "core/EventManager.h"
-#include "progress/coins/CoinDispencerManager.h"
 #include "puzzles/play/MoveResult.h"
 #include "puzzles/play/PuzzlePlayer.h"
 #include "puzzles/solution/Move.h"
@@ -33,7 +33,7 @@ Routine Judge::ShowResult(FeedbackSettings feedbackSettings) {
     SoundManager::Play(feedbackSettings.GetSound());
     EventManager::Instance().Publish(EventManager::SOLUTION_ATTEMPT, &manager_, {feedbackSettings.IsSuccess});
     if (feedbackSettings.IsSuccess) {
-        CoinDispencerManager::Instance().Fire(SHOWER_TIME, SHOWER_COINS, manager_.puzzlePlayer->GetPuzzle().CoinType());
+        RewardShower::Fire(manager_.puzzlePlayer->GetPuzzle().CoinType());
         if (Game::Instance().GetGameData().AdvancedSettings.ShowSuccessDialog) manager_.successFeedback->Show();
     } else {
         manager_.pis->ShowFeedback(false);

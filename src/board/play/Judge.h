@@ -28,8 +28,6 @@ public:
 
 private:
     static constexpr float RESULT_TIME = 3;
-    static constexpr float SHOWER_TIME = 1;
-    static constexpr int SHOWER_COINS = 10;
 
     void Refute();
     void ShowSuccess();

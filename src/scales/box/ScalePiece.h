@@ -10,6 +10,9 @@ class ScalesBoxCase;
 /// off the screen goes back to the box.
 class ScalePiece : public Component {
 public:
+    /// Below this a piece has fallen out of sight, from this balance or from the prototype's.
+    static constexpr float LOWEST_Y = -15;
+
     /// None for the puzzle's own pieces.
     Ref<ScalesBoxCase> boxCase;
 
@@ -35,7 +38,6 @@ public:
 
 private:
     static constexpr int DRAG_ORDER = 20;
-    static constexpr float LOWEST_Y = -15;
 
     void OnSelected();
     void OnBeginDragging();

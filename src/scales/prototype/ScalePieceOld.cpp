@@ -6,6 +6,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/physics/Body.h"
 #include "runtime/render/Renderer.h"
+#include "scales/box/ScalePiece.h"
 
 namespace quillaby {
 
@@ -19,7 +20,7 @@ void ScalePieceOld::OnStart() {
 }
 
 void ScalePieceOld::OnUpdate() {
-    if (Object().Position().y < LOWEST_Y) Object().Destroy();
+    if (Object().Position().y < ScalePiece::LOWEST_Y) Object().Destroy();
 }
 
 // In the palette and in the hand it touches nothing, so nothing rests on it there.

@@ -39,8 +39,6 @@ public:
     void OnCollisionExit(SceneObject& other) override;
 
 private:
-    static constexpr float LOWEST_Y = -15;
-
     bool Carries(SceneObject& other) const;
     void OnUpstreamPieceAdded(const PieceChangedEvent& event) const { OnPieceAdded.Raise(event); }
     void OnUpstreamPieceRemoved(const PieceChangedEvent& event) const { OnPieceRemoved.Raise(event); }
