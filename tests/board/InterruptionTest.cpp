@@ -73,6 +73,58 @@ TEST_F(InterruptionTest, ARebuildAtAnyMomentLeavesTheMoveCompleteAndJudgedOnce) 
     }
 }
 
+// A tap lifts a piece over its neighbours, and it must come down again even when the tap does not count.
+TEST_F(InterruptionTest, APieceTappedWhileTheBoardIsBusyIsPutDownAgain) {
+    const char* const freePlay = "4k3/4p3/8/8/8/8/3P3P/4K3 w - - 0 1";
+    const char* const puzzle = "8/8/8/8/8/8/p6P/R7 w - -";
+    const std::pair<const char*, Action> moments[] = {{"the computer's wait",
+                                                       [&] {
+                                                           LaunchFreePlay(freePlay);
+                                                           game.Play("Pd2d4");
+                                                           game.Wait(0.3s);
+                                                       }},
+                                                      {"the computer's glide",
+                                                       [&] {
+                                                           LaunchFreePlay(freePlay);
+                                                           game.Play("Pd2d4");
+                                                           game.WaitUntil("the glide",
+                                                                          [&] { return game.Board().mover.IsBusy(); });
+                                                       }},
+                                                      {"a result",
+                                                       [&] {
+                                                           Launch(puzzle, "Ra1a2");
+                                                           game.Play("Ra1a2");
+                                                           game.Wait(1s);
+                                                       }},
+                                                      {"a flip", [&] {
+                                                           Launch(puzzle, "Ra1a2");
+                                                           game.Tap("Flip");
+                                                       }}};
+    for (const auto& [moment, reach] : moments) {
+        reach();
+        const Ref<SceneObject> pawn = game.Board().GetPiece("h2")->Object();
+        const auto order = pawn->order;
+        ASSERT_FALSE(game.IsAtRest()) << moment;
+        game.TapSquare("h2");
+        EXPECT_EQ(pawn->order, order) << moment;
+        EXPECT_EQ(pawn->localDepth, 0) << moment;
+    }
+}
+
+TEST_F(InterruptionTest, APieceThatHasLandedStaysOverItsSquareUntilTheCapturedOneHasFlown) {
+    LaunchFreePlay("4k3/8/8/8/8/8/r6P/4K3 w - - 0 1");
+    const Ref<SceneObject> rook = game.Board().GetPiece("a2")->Object();
+    game.Play("Ke1f1");
+    game.WaitUntil("the capture", [&] { return game.Board().capturePieceController.IsBusy(); });
+    game.Wait(0.3s);
+    ASSERT_TRUE(game.Board().capturePieceController.IsBusy());
+    const Vec2 landed = rook->Position();
+    game.TapAt(landed);
+    EXPECT_EQ(rook->Position(), landed);
+    game.WaitForRest();
+    EXPECT_EQ(game.DrawnBoard(), "4k3/8/8/8/8/8/7r/5K2");
+}
+
 TEST_F(InterruptionTest, ThePaletteBlocksAllElseAndOutlivesARebuild) {
     for (const Action& rebuild : Rebuilds()) {
         Launch("3r4/4P3/8/8/8/8/8/8 w - -", "Pe7d8N");

@@ -48,10 +48,13 @@ void BoardInput::RefreshDragging() {
     }
 }
 
+// A tap lifts its piece over the others. It comes down again whether or not the tap counts, unless it is under way.
 void BoardInput::OnPieceSelected(const PieceSelectedEvent& e) {
-    if (!manager_.IsWaitingForMove()) return;
-    if (!e.Piece->Object().Get<DragAndDrop>().IsDragging()) manager_.placer.PutBack(*e.Piece);
-    Select(*e.Piece);
+    Piece& piece = *e.Piece;
+    if (!piece.Object().Get<DragAndDrop>().IsDragging() && !manager_.mover.IsCarrying(piece)) {
+        manager_.placer.PutBack(piece);
+    }
+    if (manager_.IsWaitingForMove()) Select(piece);
 }
 
 void BoardInput::OnPieceDropped(const PieceDroppedEvent& e) {

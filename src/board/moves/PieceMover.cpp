@@ -20,6 +20,7 @@ namespace quillaby {
 void PieceMover::MovePiece(Piece& piece, Square& to, Action completion) {
     EndGlide(piece);
     DragAndDrop::Lift(piece.Object());
+    carried_.emplace_back(piece);
     if (IsAlreadyOnSquare(piece, to)) return Land(piece, to, std::move(completion));
 
     glides_.push_back({piece, to, std::move(completion)});
@@ -44,6 +45,11 @@ void PieceMover::Hurry() {
     while (IsBusy()) glides_.empty() ? manager_.capturePieceController.LandOne() : EndGlide(*glides_.front().piece);
 }
 
+bool PieceMover::IsCarrying(const Piece& piece) const {
+    return std::any_of(carried_.begin(), carried_.end(),
+                       [&piece](const Ref<Piece>& carried) { return carried.Get() == &piece; });
+}
+
 bool PieceMover::IsAlreadyOnSquare(const Piece& piece, const Square& to) const {
     return to.IsSameAs(&manager_.squareManager->GetSquare(piece.Object().Position()));
 }
@@ -62,6 +68,7 @@ void PieceMover::Land(Piece& piece, Square& to, Action completion) {
     PlayRegularMoveSound();
     manager_.placer.PlacePieceInSquareCenter(piece, to);
     ClearSquare(to, true, [this, &piece, &to, completion = std::move(completion)] {
+        std::erase_if(carried_, [&piece](const Ref<Piece>& carried) { return carried.Get() == &piece; });
         manager_.placer.PlacePiece(piece, to, PiecePlacer::DONT_SWAP, PiecePlacer::CENTER_PIECE);
         if (completion) completion();
     });

@@ -24,10 +24,15 @@ public:
     void ClearSquare(Square& square, bool animate, Action completion);
 
     bool IsBusy() const;
+    /// From the start of its glide until it has taken its square, which waits for that square's holder to fly off.
+    bool IsCarrying(const Piece& piece) const;
     /// Finishes every glide and flight at once, with all that follows from them.
     void Hurry();
     /// Forgets the glides, whose pieces are about to be destroyed.
-    void Cancel() { glides_.clear(); }
+    void Cancel() {
+        glides_.clear();
+        carried_.clear();
+    }
 
 private:
     static constexpr float GLIDE_TIME = 0.5F;
@@ -45,6 +50,7 @@ private:
 
     BoardManager& manager_;
     std::vector<Glide> glides_;
+    std::vector<Ref<Piece>> carried_;
 };
 
 }  // namespace quillaby
