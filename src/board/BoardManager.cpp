@@ -110,6 +110,7 @@ void BoardManager::CleanUp() {
     }
     success->SetActive(false);
     failure->SetActive(false);
+    draw->SetActive(false);
     ClearArrows();
 }
 

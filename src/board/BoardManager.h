@@ -54,6 +54,8 @@ public:
     std::string fen;  ///< Where free play starts; empty for the standard position.
     Ref<SceneObject> success;
     Ref<SceneObject> failure;
+    /// The dialog of a stalemate, which neither praises nor comforts.
+    Ref<SceneObject> draw;
     Ref<SceneObject> flipping;
     Ref<SceneObject> selectionMark;
     Ref<Toggle> lookAtKing;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -39,18 +41,33 @@ TEST_F(FreePlayTest, AWholeGameIsPlayedToMate) {
     EXPECT_EQ(World::Instance().FindAll<Computer::Player>().size(), 1U);
 }
 
+// A draw is no success: it has words and a sound of its own.
 TEST_F(FreePlayTest, AComputerWithoutAMoveEndsTheGameWithADialog) {
-    const std::pair<const char*, const char*> cases[] = {{"Qg1g8", "You win!"}, {"Qg1g6", "Stalemate!"}};
-    for (const auto& [move, headline] : cases) {
+    const std::vector<std::string> praise{"Well done!", "Wonderful!", "Great thinking!", "You did it!"};
+    const std::vector<std::string> draw{"Nobody wins", "The king is stuck", "leave the king a square"};
+    struct Case {
+        const char *move, *headline;
+        const std::vector<std::string>& words;
+        bool drawn;
+    };
+    const Case cases[] = {{"Qg1g8", "You win!", praise, false}, {"Qg1g6", "Stalemate!", draw, true}};
+    const auto readsAny = [this](const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [this](const std::string& line) { return game.Reads(line); });
+    };
+    for (const Case& test : cases) {
         LaunchFreePlay("7k/5K2/8/8/8/8/8/6Q1 w - - 0 1");
-        game.Play(move);
+        game.Play(test.move);
         const std::string end = game.DrawnBoard();
         game.WaitUntil(
-            headline, [&, text = headline] { return game.Reads(text); }, 4s);
-        game.Wait(4.5s);
-        EXPECT_TRUE(game.Reads(headline));
+            test.headline, [&] { return game.Reads(test.headline); }, 4s);
         game.Wait(1s);
-        EXPECT_FALSE(game.Reads(headline));
+        EXPECT_TRUE(readsAny(test.words)) << test.move;
+        EXPECT_EQ(readsAny(praise), !test.drawn) << test.move;
+        EXPECT_EQ(game.Heard("GameDraw"), test.drawn) << test.move;
+        game.Wait(3.5s);
+        EXPECT_TRUE(game.Reads(test.headline));
+        game.Wait(1s);
+        EXPECT_FALSE(game.Reads(test.headline));
         EXPECT_EQ(game.DrawnBoard(), end);
     }
 }

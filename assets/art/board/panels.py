@@ -8,8 +8,9 @@ Promotion: `board/promotion/palette` has the anchors `Q`, `R`, `B` and `N` for t
 
 Banners: `board/banner/instruction` has room for two lines 6.4 wide at `side_line` and `text_line` (or one at `text`),
 and for a king at scale 0.7 at `icon`; it is out of sight at y = 5.7. `board/banner/tab` is the button that brings it
-back, and hangs from the top of the view by its pivot. `board/banner/success` takes a line 5 wide at `text`, and
-`board/banner/try_again` is a friendly sign to stand at `icon` beside the failure text.
+back, and hangs from the top of the view by its pivot. `board/banner/success` takes a line 5 wide at `text`, and so
+does `board/banner/draw`, the same ribbon in calmer colours and without stars. `board/banner/try_again` is a friendly
+sign to stand at `icon` beside the failure text.
 """
 
 import random
@@ -95,19 +96,23 @@ def _tab():
     return fill("M-38 -8H50V67L6 94L-38 67Z", INK, 0.22) + ribbon + lettering("?", 0, 54, 40, weight=3)
 
 
-def _success():
-    tail = shaded("M284 -20H420L388 35L420 90H284Z", TERRACOTTA, (0, 10), 4, line("M284 -6H412M284 76H412", 4, GOLD))
-    fold = shape("M284 90L324 62H284Z", darker(TERRACOTTA, 0.7), 3)
+def _ribbon(colour):
+    tail = shaded("M284 -20H420L388 35L420 90H284Z", colour, (0, 10), 4, line("M284 -6H412M284 76H412", 4, GOLD))
+    fold = shape("M284 90L324 62H284Z", darker(colour, 0.7), 3)
     trim = line(centred_rect(632, 104, 14), 4, GOLD)
     plate = fill(rect(-324, -56, 664, 132, 24), INK, 0.2) + shaded(
         centred_rect(660, 132, 22), PAPYRUS, (0, 8), 4, trim, tint=DUNE, strength=0.4
     )
-    stars = both_sides(place(gold_star(40, 4), 104, -86, angle=16)) + place(gold_star(58, 4), 0, -104)
     leaves = both_sides(place(lotus(TURQUOISE, WHITE, 2), 168, -62, 1.5, 32))
+    return both_sides(tail + fold) + leaves + plate
+
+
+def _success():
+    stars = both_sides(place(gold_star(40, 4), 104, -86, angle=16)) + place(gold_star(58, 4), 0, -104)
     glints = both_sides(
         sparkle(250, -100, 16, WHITE, 2) + sparkle(66, -150, 11, WHITE, 2) + sparkle(362, -66, 11, GOLD, 2)
     )
-    return glow(0, -70, 120) + both_sides(tail + fold) + leaves + plate + stars + glints
+    return glow(0, -70, 120) + _ribbon(TERRACOTTA) + stars + glints
 
 
 def _try_again():
@@ -124,4 +129,5 @@ def sprites():
     yield Sprite("board/banner/instruction", scroll(880, 112, roll_radius=18), centred(926, 148), lines)
     yield Sprite("board/banner/tab", _tab(), (-52, 0, 104, 98))
     yield Sprite("board/banner/success", _success(), centred(850, 384), {"text": (0, 4)})
+    yield Sprite("board/banner/draw", _ribbon(LAPIS), centred(850, 384), {"text": (0, 4)})
     yield Sprite("board/banner/try_again", _try_again(), centred(96))

@@ -8,8 +8,8 @@ namespace quillaby {
 
 void PuzzleFeedbackScript::Show(bool success) {
     DisableMoveBack();
-    succesText->SetActive(success);
-    failureText->SetActive(!success);
+    if (succesText) succesText->SetActive(success);
+    if (failureText) failureText->SetActive(!success);
     Slide(initial, target, [this] { DoMoveBack(); });
 }
 

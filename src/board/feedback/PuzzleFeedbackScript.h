@@ -14,6 +14,7 @@ public:
     float animationTime = 1;
     float showAnimationFor = 3;
     bool IsSuccess = true;
+    /// A panel that has only one of them shows nothing in place of the other.
     Ref<SceneObject> succesText;
     Ref<SceneObject> failureText;
 

@@ -9,7 +9,8 @@
 #include "runtime/base/Event.h"
 #include "runtime/base/Random.h"
 #include "runtime/scene/SceneObject.h"
-#include "ui/text/LocalizedRichText.h"
+#include "ui/sound/Sound.h"
+#include "ui/sound/SoundManager.h"
 
 namespace quillaby::Computer {
 
@@ -27,9 +28,10 @@ Routine Player::PlayWithDelay(ChessEngine::Board board, Ref<BoardManager> manage
     co_await Seconds{delay};
     const std::string move = engine_.Play(board);
     if (move == ChessEngine::PlayEngine::RESIGN) {
-        EndGame("YOU_WIN", *manager);
+        EndGame(manager->success, *manager);
     } else if (move == ChessEngine::PlayEngine::STALEMATE) {
-        EndGame("STALEMATE", *manager);
+        SoundManager::Play(Sound::GameDraw);
+        EndGame(manager->draw, *manager);
     } else {
         PlayMove(move, *manager);
     }
@@ -45,12 +47,10 @@ void Player::PlayMove(std::string move, BoardManager& manager) {
     });
 }
 
-void Player::EndGame(const char* headlineKey, BoardManager& manager) {
-    const auto setHeadline = [headlineKey](SceneObject& dialog) {
-        dialog.FindInChildren<LocalizedRichText>()->SetCurrntText(headlineKey);
-    };
-    const Action hide = [&manager] { manager.success->SetActive(false); };
-    manager.Start(Judge::ShowResult(manager.success, setHeadline, hide, DIALOG_TIME));
+// The position stays, and a new game is the child's to start.
+void Player::EndGame(Ref<SceneObject> dialog, BoardManager& manager) {
+    const Action hide = [dialog] { dialog->SetActive(false); };
+    manager.Start(Judge::ShowResult(dialog, {}, hide, DIALOG_TIME));
 }
 
 }  // namespace quillaby::Computer

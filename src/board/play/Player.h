@@ -30,7 +30,7 @@ private:
 
     Routine PlayWithDelay(ChessEngine::Board board, Ref<BoardManager> manager, float delay);
     static void PlayMove(std::string move, BoardManager& manager);
-    static void EndGame(const char* headlineKey, BoardManager& manager);
+    static void EndGame(Ref<SceneObject> dialog, BoardManager& manager);
 
     ChessEngine::PieceCapturingPlayEngine engine_;
     RoutineHandle stopping_;

@@ -1,5 +1,6 @@
 #include "scenes/board/Banners.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -24,14 +25,16 @@ constexpr Vec2 SCROLL_SHOWN{0, 4.53F};
 constexpr Vec2 SCROLL_HIDDEN{0, 5.7F};
 
 constexpr const char* RIBBON = "board/banner/success";
+/// The same without the stars of a success, so that a draw is not taken for one.
+constexpr const char* CALM_RIBBON = "board/banner/draw";
 
 /// Other words each time that it is shown.
-SceneObject& AddVerdict(SceneObject& parent, bool success, Vec2 position, TextStyle style) {
+SceneObject& AddVerdict(SceneObject& parent, Outcome outcome, Vec2 position, TextStyle style) {
     auto& text = AddText(parent, "", position, style);
-    if (success) {
-        text.Keys = {"SUCCESS_1", "SUCCESS_2", "SUCCESS_3", "SUCCESS_4"};
-    } else {
-        text.Keys = {"FAILURE_1", "FAILURE_2", "FAILURE_3"};
+    switch (outcome) {
+        case Outcome::Success: text.Keys = {"SUCCESS_1", "SUCCESS_2", "SUCCESS_3", "SUCCESS_4"}; break;
+        case Outcome::Failure: text.Keys = {"FAILURE_1", "FAILURE_2", "FAILURE_3"}; break;
+        case Outcome::Draw: text.Keys = {"DRAW_1", "DRAW_2", "DRAW_3"}; break;
     }
     return text.Object();
 }
@@ -61,27 +64,27 @@ Feeback& AddBannerFeedback(SceneObject& container) {
     constexpr TextStyle STYLE{.size = 0.5F, .box = {6.4F, 0}};
     SceneObject& group = container.Child("Feedback").Hidden();
     auto& feedback = group.Add<Feeback>();
-    feedback.successText = AddVerdict(group, true, scroll.Anchor("text"), STYLE);
+    feedback.successText = AddVerdict(group, Outcome::Success, scroll.Anchor("text"), STYLE);
     feedback.failureText = group.Child("Failure");
     feedback.failureText->Child("Sign").At(scroll.Anchor("icon") + Vec2{0.1F, 0}).Picture("board/banner/try_again");
-    AddVerdict(*feedback.failureText, false, scroll.Anchor("text"), STYLE);
+    AddVerdict(*feedback.failureText, Outcome::Failure, scroll.Anchor("text"), STYLE);
     return feedback;
 }
 
-SceneObject& AddRibbon(SceneObject& parent, std::string name) {
-    return parent.Child(std::move(name)).Picture(RIBBON).InLayer(Layer::Menu, -4);
+SceneObject& AddRibbon(SceneObject& parent, std::string name, const char* picture = RIBBON) {
+    return parent.Child(std::move(name)).Picture(picture).InLayer(Layer::Menu, -4);
 }
 
-void AddResultPanel(SceneObject& dialog, bool success) {
+/// A draw is no success, so its words take the place of the comfort.
+void AddResultPanel(SceneObject& dialog, Outcome outcome) {
     constexpr TextStyle STYLE{.size = 0.5F, .box = {7, 0}};
     SceneObject& scroll = dialog.Child("Panel").Picture(SCROLL).Scaled(SCROLL_SCALE).InLayer(Layer::PuzzleInstructions);
     auto& panel = scroll.Add<PuzzleFeedbackScript>();
-    panel.IsSuccess = success;
+    panel.IsSuccess = outcome == Outcome::Success;
     panel.initial = SCROLL_HIDDEN;
     panel.target = SCROLL_SHOWN;
     panel.animationTime = 0.5F;
-    panel.succesText = AddVerdict(scroll, true, {}, STYLE);
-    panel.failureText = AddVerdict(scroll, false, {}, STYLE);
+    (panel.IsSuccess ? panel.succesText : panel.failureText) = AddVerdict(scroll, outcome, {}, STYLE);
 }
 
 }  // namespace
@@ -105,7 +108,7 @@ PuzzleInstructionScript& AddInstructionBanner(SceneObject& scene) {
 
 SuccessFeedbackScript& AddSuccessBanner(SceneObject& scene) {
     SceneObject& ribbon = AddRibbon(scene, "SuccessBanner").Hidden();
-    AddVerdict(ribbon, true, Sprite(RIBBON).Anchor("text"), {.size = 0.7F, .box = {5, 0}});
+    AddVerdict(ribbon, Outcome::Success, Sprite(RIBBON).Anchor("text"), {.size = 0.7F, .box = {5, 0}});
     auto& banner = ribbon.Add<SuccessFeedbackScript>();
     banner.targetY = 1;
     banner.offsetY = 5.2F;
@@ -113,12 +116,20 @@ SuccessFeedbackScript& AddSuccessBanner(SceneObject& scene) {
     return banner;
 }
 
-SceneObject& AddResultDialog(SceneObject& scene, bool success) {
-    SceneObject& dialog = scene.Child(success ? "WinDialog" : "LossDialog").Hidden();
-    SceneObject& ribbon = AddRibbon(dialog, "Headline");
+SceneObject& AddResultDialog(SceneObject& scene, Outcome outcome) {
+    const auto [name, headline] = [outcome] {
+        switch (outcome) {
+            case Outcome::Success: return std::pair{"WinDialog", "YOU_WIN"};
+            case Outcome::Failure: return std::pair{"LossDialog", "YOU_LOSE"};
+            case Outcome::Draw: return std::pair{"DrawDialog", "STALEMATE"};
+        }
+        throw std::invalid_argument("No such outcome");
+    }();
+    SceneObject& dialog = scene.Child(name).Hidden();
+    SceneObject& ribbon = AddRibbon(dialog, "Headline", outcome == Outcome::Draw ? CALM_RIBBON : RIBBON);
     ribbon.Add<FeedbackPopup>();
-    AddText(ribbon, success ? "YOU_WIN" : "YOU_LOSE", Sprite(RIBBON).Anchor("text"), {.size = 0.7F, .box = {5, 0}});
-    AddResultPanel(dialog, success);
+    AddText(ribbon, headline, Sprite(RIBBON).Anchor("text"), {.size = 0.7F, .box = {5, 0}});
+    AddResultPanel(dialog, outcome);
     return dialog;
 }
 

@@ -12,7 +12,10 @@ PuzzleInstructionScript& AddInstructionBanner(SceneObject& scene);
 /// The ribbon of praise. It is gone three seconds after it was shown, when the next puzzle comes.
 SuccessFeedbackScript& AddSuccessBanner(SceneObject& scene);
 
-/// A hidden dialog for the end of a game. Its first text is the headline.
-SceneObject& AddResultDialog(SceneObject& scene, bool success);
+/// What a puzzle or a game in the arena came to.
+enum class Outcome { Success, Failure, Draw };
+
+/// A hidden dialog for the end of a game: a headline, and below it a word of praise, of comfort or about the draw.
+SceneObject& AddResultDialog(SceneObject& scene, Outcome outcome);
 
 }  // namespace quillaby

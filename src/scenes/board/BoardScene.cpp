@@ -47,8 +47,9 @@ BoardManager& AddBoard(SceneObject& scene) {
     board.flipping = AddTurningBoard(scene);
     board.pis = AddInstructionBanner(scene);
     board.successFeedback = AddSuccessBanner(scene);
-    board.success = AddResultDialog(scene, true);
-    board.failure = AddResultDialog(scene, false);
+    board.success = AddResultDialog(scene, Outcome::Success);
+    board.failure = AddResultDialog(scene, Outcome::Failure);
+    board.draw = AddResultDialog(scene, Outcome::Draw);
     return board;
 }
 
