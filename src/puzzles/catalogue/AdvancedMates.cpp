@@ -9,7 +9,7 @@ PuzzleList AdvancedMatesSubLevelFactory::GetKissMatePuzzles() {
     static constexpr PuzzleRow ROWS[] = {
         {"MK1",  BRONZE, "8/8/8/8/8/5k2/4q3/6K1 b - - 0 1", "qe2g2"},
         {"MK2",  BRONZE, "8/8/p6p/P2R3P/8/6k1/1pq5/3R2K1 b - - 0 1", "qc2g2[qc2d1[qc2c5 Rd5c5] Rd5d1]", "g3g2"},
-        {"MK3",  BRONZE, "5r2/8/6pk/2q4p/4Q3/8/5P2/1R3K2 b - - 0 1", "qc5f2[qc5b5[qc5c4 Qe4c4] Rb1b5]", "f8f2"},
+        {"MK3",  BRONZE, "6k1/5ppp/8/8/8/6p1/PP1q4/R4R1K b - - 0 1", "qd2h2[qd2f2 Rf1f2]", "g3h2"},
         {"MK4",  BRONZE, "7k/2pB2pp/5p2/B3P3/8/3p1N2/2q3PP/4K3 b - - 0 1", "qc2e2[qc2c3[qc2d2 Ke1d2] Ba5c3]"},
         {"MK5",  BRONZE, "8/5B1k/5Qp1/5p1p/p2Pqn2/8/1P4PK/8 b - - 0 1", "qe4g2[nf4g2 Qf6g6]"},
         {"MK6",  BRONZE, "3k4/pQ5p/8/2b3P1/7P/5Pq1/PP6/5K2 b - - 0 1", "qg3f2[qg3f3[qg3g2 Kf1g2] Qb7f3]"},
@@ -71,7 +71,7 @@ PuzzleList AdvancedMatesSubLevelFactory::GetSmotheredMate() {
         {"MSM7",  SILVER, "1rb2rk1/p4p1p/1q4p1/4Q2n/2P1P3/1P1P2Pn/1B4BP/1R3R1K b - - 0 1", "qb6g1[nh3f2[qb6b3 Qe5h8] Rf1f2] Rf1g1 nh3f2"},
         {"MSM8",  SILVER, "r1b1k3/8/pp1Pp1p1/4Nq2/7R/6B1/PPn2PP1/1K1R1B2 b - - 0 1", "nc2a3[qf5e5 Bg3e5] Kb1a1 qf5b1 Rd1b1 na3c2"},
         {"MSM9",  GOLD,   "1r2r1k1/2QR2p1/1p2p2p/1P2P3/P3nP2/4q3/4N1PP/4R2K b - - 0 1", "ne4f2[qe3g1[ne4g3 Ph2g3] Kh1g1] Kh1g1 nf2h3 Kg1h1 qe3g1 Ne2g1 nh3f2"},
-        {"MSM10", GOLD,   "2kr1b1r/qpp2ppp/5n2/p5B1/6n1/5N2/PP1N1PPP/R2QR2K b - - 0 1", "ng4f2[qa7f2[rd8d2 Qd1d2] Ph2h3] Kh1g1 nf2h3 Kg1h1 qa7g1 Nf3g1 nh3f2"},
+        {"MSM10", GOLD,   "r5k1/5ppp/8/2q1P3/3nn3/8/PPP3PP/R2Q1RK1 b - - 0 1", "nd4e2[nd4f3 Kg1h1 qc5g1 Rf1g1 ne4f2] Kg1h1 qc5g1 Rf1g1 ne4f2"},
     };
     // clang-format on
     return PuzzlesOf(ROWS);
