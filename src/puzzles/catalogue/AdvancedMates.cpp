@@ -136,7 +136,7 @@ PuzzleList AdvancedMatesSubLevelFactory::GetTwinTowersMate() {
     static constexpr PuzzleRow ROWS[] = {
         {"MTT1", BRONZE, "6k1/5p1p/6p1/8/8/8/2r4r/2R2RK1 b - - 0 1", "rc2g2"},
         {"MTT2", BRONZE, "4k3/2R5/8/3N1p2/pbP1pP2/8/rr5P/6RK b - - 0 1", "rb2h2", "a2h2"},
-        {"MTT3", BRONZE, "8/1B4k1/2R5/p2p1p2/P2P1P1p/B2nP2P/4r1r1/3K1R2 b - - 0 1", "re2d2[re2e1 Rf1e1]"},
+        {"MTT3", BRONZE, "6r1/p4k1p/8/8/8/1r6/P1P5/2B4K b - - 0 1", "rb3h3", "g8g1"},
         {"MTT4", SILVER, "5k2/p4p2/1p6/8/P5R1/6P1/rr5P/5R1K b - - 0 1", "rb2h2 Kh1g1 ra2g2"},
         {"MTT5", SILVER, "1N6/8/2pkp3/p2p4/P2P4/1PP5/3r2rp/1RK1R3 b - - 0 1", "rd2c2[rd2d1 Re1d1] Kc1d1 rg2d2"},
         {"MTT6", GOLD,   "8/3k2Bp/2p5/1p3p2/5P2/1N1P4/r3r1PP/5RK1 b - - 0 1", "re2g2 Kg1h1 rg2h2 Kh1g1 ra2g2"},
