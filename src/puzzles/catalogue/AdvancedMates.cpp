@@ -105,7 +105,7 @@ PuzzleList AdvancedMatesSubLevelFactory::GetAnastasiaMate() {
         {"MAM5", GOLD,   "2bk4/pp3p1p/3p2p1/3N4/3nr2r/1B6/PP3PPP/R4RK1 b - - 0 1", "nd4e2[rh4h2[nd4b3 Pa2b3] Kg1h2] Kg1h1 rh4h2 Kh1h2 re4h4"},
         {"MAM6", GOLD,   "6k1/pp3pb1/2p3p1/7p/2PPrq1P/5N2/PPQ1nPP1/R2R3K b - - 0 1", "qf4h4[qf4f3[qf4h2 Kh1h2] Pg2f3] Nf3h2 qh4h2 Kh1h2 re4h4"},
         {"MAM7", GOLD,   "6k1/1pp3pp/5r2/3q4/4n3/6PQ/PPP4P/1KR1R3 b - - 0 1", "ne4d2[qd5a2[ne4c3 Pb2c3] Kb1a2] Kb1a1 qd5a2 Ka1a2 rf6a6"},
-        {"MAM8", GOLD,   "2rqk3/pp3p1p/4p1p1/4N2r/1Q1Pbn2/PB6/1P3PPP/R4RK1 b - - 0 1", "nf4e2[nf4h3 Pg2h3] Kg1h1 rh5h2 Kh1h2 qd8h4"},
+        {"MAM8", GOLD,   "6k1/5ppp/3q4/5r2/3n4/8/PP3PPP/2Q2RK1 b - - 0 1", "nd4e2[qd6h2 Kg1h2] Kg1h1 qd6h2 Kh1h2 rf5h5"},
     };
     // clang-format on
     return PuzzlesOf(ROWS);

@@ -166,7 +166,7 @@ PuzzleList DrawPuzzlesFactory::GetZugzwangPuzzles() {
         {"SEZ8",  SILVER, "K7/P1k5/8/8/5ppp/8/5PPP/8 b - - 0 1", "pg4g3 Pf2g3 ph4h3 Pg2h3 pf4f3 Ph3h4 pf3f2 Ph4h5 pf2f1q"},
         {"SEZ9",  GOLD,   "8/5k1K/4n2P/8/8/8/8/8 b - - 0 1", "ne6g5[ne6f8 Kh7h8] Kh7h8 kf7f8 Ph6h7 ng5f7"},
         {"SEZ10", GOLD,   "8/5p1p/8/1pK5/kP3P2/8/7P/8 b - - 0 1", "pf7f5 Ph2h3 ph7h6[ph7h5 Ph3h4] Kc5d6 ka4b4"},
-        {"SEZ11", GOLD,   "8/5pp1/8/2pK4/1kP3P1/8/5P2/8 b - - 0 1", "pg7g5 Pf2f3 pf7f6 Kd5e6 kb4c4"},
+        {"SEZ11", GOLD,   "1k6/4p3/1K3p2/5P2/8/8/8/8 b - - 0 1", "kb8c8 Kb6c5 kc8c7 Kc5d5 kc7d7"},
     };
     // clang-format on
     return PuzzlesOf(ROWS);
