@@ -56,9 +56,9 @@ PuzzleList TacticsPuzzlesFactory::GetFork2Puzzles() {
         {"TF2P16", SILVER, "5N2/k7/2bnB1p1/8/3K1P2/8/8/8 w - - 0 1", "Kd4c5 pg6g5 Kc5d6[Kc5c6]", "c5c6 c5d6"},
         {"TF2P17", SILVER, "8/1pk1N3/2p5/2n3p1/2b1P3/4K1P1/1P3N2/8 w - - 0 1", "Ke3d4 nc5a4 Kd4c4"},
         {"TF2P18", SILVER, "7k/1p6/pP1nrp1p/P7/3K4/3N2P1/2P4P/1R6 w - - 1 1", "Kd4d5 re6e2 Kd5d6"},
-        {"TF2P19", GOLD,   "8/5pk1/4p1p1/8/2PbnP2/7P/4K1P1/1N1B4 w - - 0 1", "Ke2d3 ne4f2 Kd3d4"},
-        {"TF2P20", GOLD,   "4k3/1p3p1p/4p3/4P3/1n3N1B/1b4P1/1P1K1P1P/8 w - - 0 1", "Kd2c3 nb4d5 Kc3b3"},
-        {"TF2P21", GOLD,   "6k1/7p/3p1pp1/8/4n1K1/4b2P/2P3PN/5R2 w - - 0 1", "Kg4f3 ne4d2 Kf3e3"},
+        {"TF2P19", GOLD,   "3B4/8/1p3p1p/5R2/1p6/4KPk1/6b1/6r1 w - - 0 1", "Bd8c7 kg3h4 Ke3f2 bg2f3 Kf2g1"},
+        {"TF2P20", GOLD,   "7r/2R2K1b/7k/p6P/5Pp1/8/3B4/8 w - - 0 1", "Rc7c6 kh6h5 Kf7g7 bh7f5 Kg7h8"},
+        {"TF2P21", GOLD,   "4R3/p3B3/8/8/1p2k3/4pn1K/7P/6b1 w - - 0 1", "Be7b4 ke4d3 Kh3g2 nf3h2 Kg2g1"},
         {"TF2P22", GOLD,   "5k2/p2n1p2/6p1/2r3Rp/2b4P/P3K2N/5PB1/8 w - - 0 1", "Rg5c5 nd7c5 Ke3d4 nc5e6 Kd4c4"},
     };
     // clang-format on
