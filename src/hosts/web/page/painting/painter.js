@@ -81,14 +81,21 @@ export class Painter {
     #addRaster(key, makeArtwork, transform, tint, opacity) {
         const [a, b, c, d] = transform;
         const raster = this.#cache.find(key, Math.hypot(a, b), Math.hypot(c, d), makeArtwork);
+        const {left, top, right, bottom} = raster.ink;
+        if (left >= right) return;
         const matrix = place(raster, transform);
-        const box = boxAround(matrix, raster.width, raster.height);
+        const box = boxAround(shifted(matrix, left, top), right - left, bottom - top);
         this.#add({box, raster, matrix, tint, opacity: Math.min(opacity, 1)});
     }
 
     #add(stamp) {
         if (overlap(stamp.box, this.#window)) this.#stamps.push(stamp);
     }
+}
+
+/** The same transform after a move by `x` and `y`. */
+function shifted([a, b, c, d, x, y], byX, byY) {
+    return [a, b, c, d, x + a * byX + c * byY, y + b * byX + d * byY];
 }
 
 /** False as well for a transform that holds anything but finite numbers. */
@@ -99,7 +106,7 @@ function isDrawable([a, b, c, d, x, y]) {
 
 /**
  * An upright raster of just the right size lands on whole pixels, where it is sharpest and quickest to copy. Any other
- * is filtered into its exact place.
+ * is filtered into its exact place. Either way only its inked part is copied.
  */
 function place({artwork, scaleX, scaleY, left, top}, [a, b, c, d, x, y]) {
     const isUpright = Math.abs(b) + Math.abs(c) < 0.01;

@@ -3,11 +3,15 @@ const MOST_TINTS = 4;
 /** Tiny rasters count for more than their pixels, or a running counter would leave thousands of them behind. */
 const UPKEEP = 4096;
 
+/** Clear pixels kept around the ink, so that a filtered copy of the inked part blends into them as the whole would. */
+const INK_MARGIN = 2;
+
 /** An artwork turned into pixels at one scale. */
 export class Raster {
     lastUsed = 0;
 
     #plain;
+    #ink;
     #tinted = new Map();
 
     constructor(artwork, scaleX, scaleY) {
@@ -32,6 +36,15 @@ export class Raster {
         return this.#tinted.get(tint);
     }
 
+    /**
+     * The part of the pixels outside which all are clear, as {left, top, right, bottom}; empty for a clear raster.
+     * Most drawings have wide clear margins, which a copy of this part leaves out.
+     */
+    get ink() {
+        this.pixels(null);
+        return this.#ink;
+    }
+
     /** Some browsers give a canvas's memory back only when it shrinks. */
     discard() {
         for (const canvas of [this.#plain, ...this.#tinted.values()]) {
@@ -43,6 +56,7 @@ export class Raster {
         const pen = this.#newPen();
         pen.setTransform(this.scaleX, 0, 0, this.scaleY, -this.left, -this.top);
         this.artwork.draw(pen);
+        this.#ink = grown(inkOf(pen.getImageData(0, 0, this.width, this.height)), INK_MARGIN, pen.canvas);
         return pen.canvas;
     }
 
@@ -68,4 +82,39 @@ export class Raster {
         const canvas = Object.assign(document.createElement('canvas'), {width: this.width, height: this.height});
         return canvas.getContext('2d');
     }
+}
+
+/** The box around the pixels that are not clear. */
+function inkOf({data, width, height}) {
+    const pixels = new Uint32Array(data.buffer);
+    const isClear = row => {
+        for (let index = row * width; index < (row + 1) * width; ++index) {
+            if (pixels[index] !== 0) return false;
+        }
+        return true;
+    };
+    let [top, bottom] = [0, height];
+    while (top < bottom && isClear(top)) ++top;
+    while (bottom > top && isClear(bottom - 1)) --bottom;
+    let [left, right] = [width, 0];
+    for (let row = top; row < bottom; ++row) {
+        const start = row * width;
+        for (let x = 0; x < left; ++x) {
+            if (pixels[start + x] !== 0) left = x;
+        }
+        for (let x = width - 1; x >= right; --x) {
+            if (pixels[start + x] !== 0) right = x + 1;
+        }
+    }
+    return left < right ? {left, top, right, bottom} : {left: 0, top: 0, right: 0, bottom: 0};
+}
+
+function grown({left, top, right, bottom}, margin, {width, height}) {
+    if (left >= right) return {left, top, right, bottom};
+    return {
+        left: Math.max(left - margin, 0),
+        top: Math.max(top - margin, 0),
+        right: Math.min(right + margin, width),
+        bottom: Math.min(bottom + margin, height),
+    };
 }

@@ -38,7 +38,11 @@ export class Surface {
         const pen = this.#pen;
         pen.setTransform(...matrix);
         pen.globalAlpha = opacity;
-        if (raster) return pen.drawImage(raster.pixels(tint), 0, 0);
+        if (raster) {
+            const {left, top, right, bottom} = raster.ink;
+            const part = [left, top, right - left, bottom - top];
+            return pen.drawImage(raster.pixels(tint), ...part, ...part);
+        }
         const area = [box.left, box.top, box.right - box.left, box.bottom - box.top];
         if (video) return pen.drawImage(video, ...area);
         pen.fillStyle = color;
