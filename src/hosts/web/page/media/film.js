@@ -48,11 +48,22 @@ export class Film {
         this.#roll();
     }
 
+    /** A film on the page keeps its last picture there until the painter takes it away, while the next scene loads. */
     close() {
         this.#closing.abort();
         this.#voice?.stop();
-        this.element.removeAttribute('src');
-        this.element.load();
+        this.element.pause();
+        const release = () => {
+            this.element.removeAttribute('src');
+            this.element.load();
+        };
+        if (!this.element.isConnected) return release();
+        const watch = new MutationObserver(() => {
+            if (this.element.isConnected) return;
+            watch.disconnect();
+            release();
+        });
+        watch.observe(this.element.parentNode, {childList: true});
     }
 
     #roll() {

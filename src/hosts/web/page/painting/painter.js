@@ -66,7 +66,7 @@ export class Painter {
     }
 
     addVideo(video, pictureNumber, pixels) {
-        if (pictureNumber >= 0) this.#add({box: snappedBox(pixels), video, pictureNumber});
+        if (pictureNumber >= 0) this.#add({box: snappedBox(pixels), video});
     }
 
     /** Shows the frame, unless one of its pictures has yet to arrive. */

@@ -2,24 +2,50 @@ import {merged, overlap} from './boxes.js';
 
 /**
  * The canvas, repainted only where it changes. It is given stamps, each of which covers a `box` with one of:
- * a `raster` under a `matrix`, `tint` and `opacity`; a `video` at a `pictureNumber`; a plain `color`.
+ * a `raster` under a `matrix`, `tint` and `opacity`; a `video`; a plain `color`.
+ *
+ * A video is not copied into the canvas, which would cost a slow tablet most of each frame: the browser composes it
+ * beneath, where the canvas is left clear.
  */
 export class Surface {
     #pen;
     #shown = [];
+    #film = {video: null, box: null};
 
     constructor(canvas) {
-        this.#pen = canvas.getContext('2d', {alpha: false});
+        this.#pen = canvas.getContext('2d');
     }
 
     show(stamps, width, height) {
         const {canvas} = this.#pen;
         if (canvas.width !== width || canvas.height !== height) {
             Object.assign(canvas, {width, height});
+            // What no stamp covers is black, as on the desktop.
+            this.#pen.fillRect(0, 0, width, height);
             this.#shown = [];
         }
+        this.#placeFilm(stamps.find(stamp => stamp.video));
         for (const box of merged(changedBoxes(this.#shown, stamps))) this.#repaint(box, stamps);
         this.#shown = stamps;
+    }
+
+    /** Puts the video of `stamp`, if any, under its box; the one before leaves the page. */
+    #placeFilm(stamp) {
+        const {video = null, box = null} = stamp ?? {};
+        if (video === this.#film.video && JSON.stringify(box) === JSON.stringify(this.#film.box)) return;
+        if (this.#film.video !== video) this.#film.video?.remove();
+        this.#film = {video, box};
+        if (!video) return;
+        const {canvas} = this.#pen;
+        const scale = canvas.getBoundingClientRect().width / canvas.width;
+        const length = pixels => `${pixels * scale}px`;
+        Object.assign(video.style, {
+            left: length(box.left),
+            top: length(box.top),
+            width: length(box.right - box.left),
+            height: length(box.bottom - box.top),
+        });
+        if (video.nextElementSibling !== canvas) canvas.before(video);
     }
 
     #repaint(box, stamps) {
@@ -44,7 +70,7 @@ export class Surface {
             return pen.drawImage(raster.pixels(tint), ...part, ...part);
         }
         const area = [box.left, box.top, box.right - box.left, box.bottom - box.top];
-        if (video) return pen.drawImage(video, ...area);
+        if (video) return pen.clearRect(...area);
         pen.fillStyle = color;
         pen.fillRect(...area);
     }
