@@ -9,7 +9,7 @@ import path from 'node:path';
 import {parseArgs} from 'node:util';
 
 import {serveFiles} from '../tests/browser/support/servers.mjs';
-import {Tablet} from '../tests/browser/support/tablet.mjs';
+import {Tablet, waitFor} from '../tests/browser/support/tablet.mjs';
 
 const {values: {trace: traceFolder}} = parseArgs({options: {trace: {type: 'string'}}});
 
@@ -71,11 +71,13 @@ class Run {
         const run = new Run(speed);
         const occasion = {after: cleanUp => run.#cleanUps.push(cleanUp)};
         run.tablet = await Tablet.start(occasion, {deviceScaleFactor: DENSITY, ...traits});
+        run.#devTools = await run.page.context().newCDPSession(run.page);
         await run.tablet.open((await serveFiles(occasion)).address);
         return run;
     }
 
     #cleanUps = [];
+    #devTools;
 
     constructor(speed) {
         this.speed = speed;
@@ -85,9 +87,9 @@ class Run {
         return this.tablet.page;
     }
 
-    /** Measures a scene at this run's speed; `during` sets off what is measured and may return more spans. */
+    /** Measures a scene at this run's speed, over the spans whose counts `spans` yields. */
     async measure(scene, spans) {
-        const throttle = rate => this.tablet.touchscreen.send('Emulation.setCPUThrottlingRate', {rate});
+        const throttle = rate => this.#devTools.send('Emulation.setCPUThrottlingRate', {rate});
         await throttle(this.speed);
         const traced = traceFolder && this.speed > 1;
         const file = path.join(traceFolder ?? '', `${scene.replaceAll(' ', '-')}.json`);
@@ -100,10 +102,10 @@ class Run {
         console.log(`${where}, ${scene}: ${described(counts)}${traced ? `; traced in ${file}` : ''}`);
     }
 
-    /** The frames of the span that the tap on `path`, or at the point `at`, sets off. */
-    async afterTap({path, at, seconds}) {
+    /** The frames of the span that a tap on `target` sets off. */
+    async afterTap(target, seconds) {
         const counting = this.page.evaluate(countFrames, {seconds, afterTouch: true});
-        await this.tablet.tapAt(at ?? await this.tablet.reach(path));
+        await this.tablet.tap(target);
         return counting;
     }
 
@@ -137,8 +139,8 @@ async function firstVisit(speed) {
     await tablet.reach('LoginOrLogout');
     await run.measure('a page of a menu sliding in', async function*() {
         for (let turn = 0; turn < 2; ++turn) {
-            yield await run.afterTap({path: 'LoginOrLogout', seconds: SLIDE_SECONDS});
-            yield await run.afterTap({path: 'PreviousPage', seconds: SLIDE_SECONDS});
+            yield await run.afterTap('LoginOrLogout', SLIDE_SECONDS);
+            yield await run.afterTap('PreviousPage', SLIDE_SECONDS);
         }
     });
     await tablet.tap('Close');
@@ -159,11 +161,23 @@ async function firstVisit(speed) {
 
 /** The pieces of the balance's first puzzle drop onto a pan, which sinks and swings at each. */
 async function balance(speed) {
-    const run = await Run.start(speed, {configuration: {scene: 'Scales'}});
+    const run = await Run.start(speed, {configuration: {scene: '02.GameBasics'}});
+    const {tablet} = run;
+    const scales = await tablet.reachPastNarrators('Scales');
+    // As a child would have it, the rest of the game has been downloaded.
+    await waitFor('the downloads\' end', () => run.page.evaluate(hasDownloadedAll));
+    await tablet.tapAt(scales);
+    await tablet.waitForScene('Scales');
     await run.measure('the balance\'s swinging pans', async function*() {
         yield await run.counted(SECONDS);
     });
     await run.end();
+}
+
+/** No file has arrived for a second. */
+function hasDownloadedAll() {
+    const arrivals = performance.getEntriesByType('resource').map(({responseEnd}) => responseEnd);
+    return performance.now() - Math.max(...arrivals) > 1000;
 }
 
 for (const speed of SPEEDS) {
