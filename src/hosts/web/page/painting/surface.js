@@ -64,16 +64,22 @@ export class Surface {
         const pen = this.#pen;
         pen.setTransform(...matrix);
         pen.globalAlpha = opacity;
-        if (raster) {
-            const {left, top, right, bottom} = raster.ink;
-            const part = [left, top, right - left, bottom - top];
-            return pen.drawImage(raster.pixels(tint), ...part, ...part);
-        }
+        if (raster) return drawRaster(pen, raster.pixels(tint), raster.ink, matrix);
         const area = [box.left, box.top, box.right - box.left, box.bottom - box.top];
         if (video) return pen.clearRect(...area);
         pen.fillStyle = color;
         pen.fillRect(...area);
     }
+}
+
+/**
+ * A filtered copy costs by the pixels that it reads, so it reads only the inked part. An upright one on whole pixels is
+ * quickest whole: a part of it would take more than twice as long.
+ */
+function drawRaster(pen, pixels, {left, top, right, bottom}, [a, b, c, d]) {
+    if (b === 0 && c === 0 && Math.abs(a) === 1 && Math.abs(d) === 1) return pen.drawImage(pixels, 0, 0);
+    const part = [left, top, right - left, bottom - top];
+    pen.drawImage(pixels, ...part, ...part);
 }
 
 /** How far ahead a stamp's twin is looked for, after others have come or gone. */
