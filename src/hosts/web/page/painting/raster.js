@@ -12,6 +12,7 @@ export class Raster {
 
     #plain;
     #ink;
+    #core;
     #tinted = new Map();
 
     constructor(artwork, scaleX, scaleY) {
@@ -45,6 +46,12 @@ export class Raster {
         return this.#ink;
     }
 
+    /** A part around the middle in which every pixel is opaque, as for `ink`; often empty. */
+    get core() {
+        this.pixels(null);
+        return this.#core;
+    }
+
     /** Some browsers give a canvas's memory back only when it shrinks. */
     discard() {
         for (const canvas of [this.#plain, ...this.#tinted.values()]) {
@@ -56,7 +63,9 @@ export class Raster {
         const pen = this.#newPen();
         pen.setTransform(this.scaleX, 0, 0, this.scaleY, -this.left, -this.top);
         this.artwork.draw(pen);
-        this.#ink = grown(inkOf(pen.getImageData(0, 0, this.width, this.height)), INK_MARGIN, pen.canvas);
+        const pixels = pen.getImageData(0, 0, this.width, this.height);
+        this.#ink = grown(inkOf(pixels), INK_MARGIN, pen.canvas);
+        this.#core = coreOf(pixels);
         return pen.canvas;
     }
 
@@ -107,6 +116,27 @@ function inkOf({data, width, height}) {
         }
     }
     return left < right ? {left, top, right, bottom} : {left: 0, top: 0, right: 0, bottom: 0};
+}
+
+/** The opaque run across the middle row, and as many rows above and below as are opaque all along it. */
+function coreOf({data, width, height}) {
+    const pixels = new Uint32Array(data.buffer);
+    const isOpaque = (x, y) => pixels[y * width + x] >>> 24 === 255;
+    const [middleX, middleY] = [width >> 1, height >> 1];
+    if (!isOpaque(middleX, middleY)) return {left: 0, top: 0, right: 0, bottom: 0};
+    let [left, right] = [middleX, middleX + 1];
+    while (left > 0 && isOpaque(left - 1, middleY)) --left;
+    while (right < width && isOpaque(right, middleY)) ++right;
+    const isOpaqueRow = y => {
+        for (let x = left; x < right; ++x) {
+            if (!isOpaque(x, y)) return false;
+        }
+        return true;
+    };
+    let [top, bottom] = [middleY, middleY + 1];
+    while (top > 0 && isOpaqueRow(top - 1)) --top;
+    while (bottom < height && isOpaqueRow(bottom)) ++bottom;
+    return {left, top, right, bottom};
 }
 
 function grown({left, top, right, bottom}, margin, {width, height}) {

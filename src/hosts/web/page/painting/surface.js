@@ -48,13 +48,15 @@ export class Surface {
         if (video.nextElementSibling !== canvas) canvas.before(video);
     }
 
+    /** What lies under an opaque picture that covers the whole box is left out. */
     #repaint(box, stamps) {
         const pen = this.#pen;
         pen.save();
         pen.beginPath();
         pen.rect(box.left, box.top, box.right - box.left, box.bottom - box.top);
         pen.clip();
-        for (const stamp of stamps) {
+        const first = Math.max(stamps.findLastIndex(stamp => covers(stamp, box)), 0);
+        for (const stamp of stamps.slice(first)) {
             if (overlap(stamp.box, box)) this.#draw(stamp);
         }
         pen.restore();
@@ -72,12 +74,26 @@ export class Surface {
     }
 }
 
+/** Whether a stamp paints every pixel of the box opaquely, as an upright picture on whole pixels can. */
+function covers({raster, matrix, opacity, box: own}, box) {
+    if (!raster || opacity < 1 || !isOnWholePixels(matrix) || !overlap(own, box)) return false;
+    const [a, , , d, x, y] = matrix;
+    const {left, top, right, bottom} = raster.core;
+    const [fromX, toX] = [x + a * left, x + a * right].sort((one, other) => one - other);
+    const [fromY, toY] = [y + d * top, y + d * bottom].sort((one, other) => one - other);
+    return left < right && fromX <= box.left && box.right <= toX && fromY <= box.top && box.bottom <= toY;
+}
+
+function isOnWholePixels([a, b, c, d]) {
+    return b === 0 && c === 0 && Math.abs(a) === 1 && Math.abs(d) === 1;
+}
+
 /**
  * A filtered copy costs by the pixels that it reads, so it reads only the inked part. An upright one on whole pixels is
  * quickest whole: a part of it would take more than twice as long.
  */
 function drawRaster(pen, pixels, {left, top, right, bottom}, [a, b, c, d]) {
-    if (b === 0 && c === 0 && Math.abs(a) === 1 && Math.abs(d) === 1) return pen.drawImage(pixels, 0, 0);
+    if (isOnWholePixels([a, b, c, d])) return pen.drawImage(pixels, 0, 0);
     const part = [left, top, right - left, bottom - top];
     pen.drawImage(pixels, ...part, ...part);
 }
