@@ -93,7 +93,7 @@ export class Painter {
     }
 }
 
-/** The same transform after a move by `x` and `y`. */
+/** The same transform after a move by `byX` and `byY` in its own units. */
 function shifted([a, b, c, d, x, y], byX, byY) {
     return [a, b, c, d, x + a * byX + c * byY, y + b * byX + d * byY];
 }
@@ -106,7 +106,7 @@ function isDrawable([a, b, c, d, x, y]) {
 
 /**
  * An upright raster of just the right size lands on whole pixels, where it is sharpest and quickest to copy. Any other
- * is filtered into its exact place. Either way only its inked part is copied.
+ * is filtered into its exact place. Either way its box holds no more than its inked part.
  */
 function place({artwork, scaleX, scaleY, left, top}, [a, b, c, d, x, y]) {
     const isUpright = Math.abs(b) + Math.abs(c) < 0.01;
