@@ -8,7 +8,10 @@ BUILD_PACKAGES=(
     libcurl4-openssl-dev libsqlite3-dev libssl-dev libcpp-httplib-dev libsodium-dev
 )
 WEB_PACKAGES=(emscripten)
-TEST_PACKAGES=(git clang-format clang-tidy black xvfb xauth xdotool x11-apps imagemagick sqlite3 openssl chromium)
+TEST_PACKAGES=(
+    git clang-format clang-tidy black xvfb xauth xdotool x11-apps imagemagick sqlite3 openssl
+    chromium firefox-esr webkit2gtk-driver
+)
 
 JOBS=${JOBS:-$(nproc)}
 

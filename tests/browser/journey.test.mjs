@@ -1,10 +1,11 @@
-// A child's first visit and a family's account, by touch on a tablet.
+// A child's first visit and a family's account, by touch on a tablet, in the engine of each kind of tablet. WebKit's
+// driver cannot touch, so there the mouse plays the finger.
 
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
 import {serveFiles, serveWithBackend} from './support/servers.mjs';
-import {Tablet, waitFor} from './support/tablet.mjs';
+import {ENGINES, Tablet, waitFor} from './support/tablet.mjs';
 
 const GATE_QUESTION = /^(\d) x (\d) = \?$/;
 
@@ -20,9 +21,9 @@ async function passTheGate(tablet) {
 
 const beetles = ({pictures}) => pictures.filter(picture => picture === 'ui/tile/beetle').length;
 
-test('a child chooses a language, solves a puzzle by touch, and finds it solved after a reload', async t => {
+async function solveAndReload(t, engine) {
     const site = await serveFiles(t);
-    const tablet = await Tablet.start(t);
+    const tablet = await Tablet.start(t, {engine});
     await tablet.open(site.address);
     await tablet.enterCity('en');
     await tablet.openFirstLesson();
@@ -43,18 +44,20 @@ test('a child chooses a language, solves a puzzle by touch, and finds it solved 
     await tablet.enterCity('en');
     await tablet.openFirstLesson();
     await tablet.waitToSee('the beetles still there', look => beetles(look) === 3);
-});
+}
 
-test('a family registers, logs out and logs in against the development host', async t => {
+async function register(t, engine) {
     const site = await serveWithBackend(t);
-    const tablet = await Tablet.start(t);
-    // A launch asks for the account's settings even without a login, and the browser notes the refusal.
+    const tablet = await Tablet.start(t, {engine});
+    // A launch asks for the account's settings even without a login, and a browser may note the refusal.
     const launch = async open => {
         await open();
-        await waitFor('the refused settings', () => tablet.complaints.length > 0);
-        assert.equal(
-            tablet.takeComplaints(),
-            'Failed to load resource: the server responded with a status of 401 (Unauthorized)');
+        if (tablet.driver.notesFailedLoads) {
+            await waitFor('the refused settings', () => tablet.complaints.length > 0);
+            assert.equal(
+                tablet.takeComplaints(),
+                'Failed to load resource: the server responded with a status of 401 (Unauthorized)');
+        }
         await tablet.enterCity('en');
     };
     await launch(() => tablet.open(site.address));
@@ -91,4 +94,13 @@ test('a family registers, logs out and logs in against the development host', as
     await launch(() => tablet.reload());
     await openTent();
     await tablet.waitForPicture('ui/avatar/logged_out');
-});
+}
+
+const JOURNEYS = {
+    'a child chooses a language, solves a puzzle by touch, and finds it solved after a reload': solveAndReload,
+    'a family registers, logs out and logs in against the development host': register,
+};
+
+for (const engine of Object.keys(ENGINES)) {
+    for (const [journey, play] of Object.entries(JOURNEYS)) test(`${journey}, in ${engine}`, t => play(t, engine));
+}

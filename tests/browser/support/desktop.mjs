@@ -19,11 +19,16 @@ export function pixelsOfPng(png) {
     return pixelsFrom('convert', ['png:-'], {input: png});
 }
 
+/** A display of its own, of `size` as in 1024x768, and the server that shows it. */
+export async function startDisplay(size) {
+    const server = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', `${size}x24`, '-nolisten', 'tcp', '-noreset']);
+    return {server, display: `:${parseInt(await once(server.stdout, 'data'))}`};
+}
+
 /** Starts the desktop game on a display that it fills: `read` gives its pixels, and `tap` presses at a pixel. */
 export async function startDesktopGame(test, size, options) {
     const home = await mkdtemp(path.join(tmpdir(), 'quillaby-'));
-    const server = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', `${size}x24`, '-nolisten', 'tcp', '-noreset']);
-    const display = `:${parseInt(await once(server.stdout, 'data'))}`;
+    const {server, display} = await startDisplay(size);
     const env = {PATH: process.env.PATH, HOME: home, DISPLAY: display, ALSOFT_DRIVERS: 'null'};
     const game = spawn(path.join(BIN, 'quillaby'), ['--size', size, ...options], {env, stdio: 'ignore'});
     test.after(() => {

@@ -2,7 +2,7 @@
 
 import {spawn} from 'node:child_process';
 import {once} from 'node:events';
-import {mkdtemp, readFile, rm} from 'node:fs/promises';
+import {cp, mkdtemp, readFile, rm, writeFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
@@ -22,6 +22,36 @@ async function closeClients() {
     await Promise.all([...clients].map(close => close()));
 }
 
+/**
+ * Notes in `window.complaints` what the console is told of, the errors that nothing caught and every request, for a
+ * driver that cannot listen to a page.
+ */
+const EAVESDROPPER = `<script>
+  window.complaints = [];
+  for (const level of ['warn', 'error']) {
+    const say = console[level];
+    console[level] = (...words) => {
+      complaints.push(words.join(' '));
+      say.apply(console, words);
+    };
+  }
+  addEventListener('error', event => complaints.push(event.error?.stack ?? event.message));
+  addEventListener('unhandledrejection', event => complaints.push(String(event.reason?.stack ?? event.reason)));
+  new PerformanceObserver(list => complaints.push(...list.getEntries().map(({name}) => \`a request for \${name}\`)))
+    .observe({type: 'resource', buffered: true});
+</script>`;
+
+/** A copy of the site whose game is inspectable, and whose page lets every driver hear its complaints. */
+async function copySite() {
+    const copy = await mkdtemp(path.join(tmpdir(), 'quillaby-site-'));
+    await cp(SITE, copy, {recursive: true});
+    const configuration = JSON.parse(await readFile(path.join(copy, 'config.json'), 'utf-8'));
+    await writeFile(path.join(copy, 'config.json'), JSON.stringify({...configuration, inspectable: true}));
+    const page = await readFile(path.join(copy, 'index.html'), 'utf-8');
+    await writeFile(path.join(copy, 'index.html'), page.replace('<head>', `<head>\n${EAVESDROPPER}`));
+    return copy;
+}
+
 const TYPES = {
     '.html': 'text/html',
     '.js': 'text/javascript',
@@ -35,11 +65,12 @@ const TYPES = {
  */
 export async function serveFiles(test, alter = (file, bytes) => bytes) {
     const prefix = '/school/chess/';
+    const site = await copySite();
     const sent = [];
     const server = createServer(async (request, response) => {
         const {pathname} = new URL(request.url, 'http://localhost');
         const file = decodeURIComponent(pathname.slice(prefix.length)) || 'index.html';
-        const stored = pathname.startsWith(prefix) && await readFile(path.join(SITE, file)).catch(() => null);
+        const stored = pathname.startsWith(prefix) && await readFile(path.join(site, file)).catch(() => null);
         const bytes = stored && await alter(file, stored);
         if (!bytes) return response.writeHead(404).end();
         sent.push({file, size: bytes.length});
@@ -51,20 +82,21 @@ export async function serveFiles(test, alter = (file, bytes) => bytes) {
         // Node.js 18, which Debian 12 has, returns nothing from close(), so the two calls cannot be chained.
         server.close();
         server.closeAllConnections();
+        await rm(site, {recursive: true, maxRetries: 3});
     });
     return {address: `http://localhost:${server.address().port}${prefix}`, sent};
 }
 
 /** The development backend on a free port, with no accounts. */
 export async function serveWithBackend(test) {
-    const data = await mkdtemp(path.join(tmpdir(), 'quillaby-'));
+    const [data, site] = [await mkdtemp(path.join(tmpdir(), 'quillaby-')), await copySite()];
     const backend = spawn(
-        path.join(BIN, 'quillaby-backend'), ['--data', data, '--port', '0', '--web', SITE],
+        path.join(BIN, 'quillaby-backend'), ['--data', data, '--port', '0', '--web', site],
         {stdio: ['ignore', 'pipe', 'inherit']});
     test.after(async () => {
         await closeClients();
         backend.kill('SIGKILL');
-        return rm(data, {recursive: true, maxRetries: 3});
+        await Promise.all([data, site].map(folder => rm(folder, {recursive: true, maxRetries: 3})));
     });
     // It says "Listening on" and its address.
     const [greeting] = await once(backend.stdout, 'data');

@@ -1,46 +1,53 @@
 import assert from 'node:assert/strict';
-import {execFileSync} from 'node:child_process';
-import {setTimeout as sleep} from 'node:timers/promises';
-import {chromium} from 'playwright-core';
 
+import {Chromium} from './chromium.mjs';
+import {Firefox} from './firefox.mjs';
+import {waitFor} from './patience.mjs';
 import {clients} from './servers.mjs';
+import {WebKit} from './webkit.mjs';
 
-const PATIENCE = 1000 * (process.env.BROWSER_TEST_PATIENCE ?? 90);
+export {waitFor};
 
-/** The first true answer of `ask`. */
-export async function waitFor(what, ask) {
-    for (const deadline = Date.now() + PATIENCE; Date.now() < deadline; await sleep(50)) {
-        const answer = await ask();
-        if (answer) return answer;
+/** The engines of the browsers that tablets have, each with the driver that plays it. */
+export const ENGINES = {
+    chromium: Chromium,
+    firefox: Firefox,
+    webkit: WebKit
+};
+
+/** Hears a driver tell of the page's complaints and of its requests. */
+class Listener {
+    origin = null;
+
+    constructor(complaints) {
+        this.complaints = complaints;
     }
-    assert.fail(`waited in vain for ${typeof what === 'function' ? await what() : what}`);
+
+    complain(complaint) {
+        this.complaints.push(complaint);
+    }
+
+    /** What the page makes itself, as data or a blob, goes nowhere. */
+    request(address) {
+        const {protocol, origin} = new URL(address);
+        if (!['data:', 'blob:'].includes(protocol) && origin !== this.origin) this.complain(`a request for ${address}`);
+    }
 }
 
-function launchChromium() {
-    const executablePath = process.env.CHROMIUM ?? execFileSync('sh', ['-c', 'command -v chromium']).toString().trim();
-    return chromium.launch({executablePath, args: ['--disable-gpu', '--disable-quic']});
-}
-
-/** Plays the game in Chromium as a child does on a tablet: it touches only what a finger could reach. */
+/** Plays the game as a child does on a tablet: it touches only what a finger could reach. */
 export class Tablet {
     /** The console's errors and warnings, and any request to another host than the page's. */
     complaints;
 
-    /** `configuration` goes over the site's, and the rest over the tablet's traits. A complaint fails the test. */
-    static async start(test, {configuration = {}, ...traits} = {}) {
-        const browser = await launchChromium();
-        const context = await browser.newContext(
-            {viewport: {width: 1024, height: 768}, hasTouch: true, isMobile: true, locale: 'en-GB', ...traits});
-        context.setDefaultTimeout(PATIENCE);
-        await context.route('**/config.json', async route => {
-            const response = await route.fetch();
-            const json = {settings: (await response.json()).settings, inspectable: true, ...configuration};
-            await route.fulfill({response, json});
-        });
-        const tablet = new Tablet(await context.newPage());
-        tablet.touchscreen = await context.newCDPSession(tablet.page);
+    /**
+     * `engine` names one of `ENGINES`, Chromium by default; the rest goes over the tablet's traits. `configuration`,
+     * which goes over the site's, is only for Chromium. A complaint fails the test.
+     */
+    static async start(test, {engine = 'chromium', ...traits} = {}) {
+        const listener = new Listener([]);
+        const tablet = new Tablet(await ENGINES[engine].launch(traits, listener), listener);
         let closing;
-        const close = () => (closing ??= browser.close());
+        const close = () => (closing ??= tablet.driver.close());
         clients.add(close);
         test.after(async () => {
             await close();
@@ -50,14 +57,21 @@ export class Tablet {
         return tablet;
     }
 
-    constructor(page, complaints = []) {
-        this.page = page;
-        this.complaints = complaints;
-        page.on('console', line => ['error', 'warning'].includes(line.type()) && this.complaints.push(line.text()));
-        page.on('pageerror', error => this.complaints.push(error.stack));
-        page.on('request', request => {
-            if (new URL(request.url()).origin !== this.origin) this.complaints.push(`a request for ${request.url()}`);
-        });
+    #listener;
+
+    constructor(driver, listener) {
+        this.driver = driver;
+        this.#listener = listener;
+        this.complaints = listener.complaints;
+    }
+
+    /** Chromium's page, for the tests that only it can run. */
+    get page() {
+        return this.driver.page;
+    }
+
+    get touchscreen() {
+        return this.driver.touchscreen;
     }
 
     takeComplaints() {
@@ -66,8 +80,8 @@ export class Tablet {
 
     /** Goes to an address, without waiting for the game. */
     async visit(address) {
-        this.origin = new URL(address).origin;
-        await this.page.goto(address);
+        this.#listener.origin = new URL(address).origin;
+        await this.driver.visit(address);
     }
 
     async open(address) {
@@ -76,20 +90,21 @@ export class Tablet {
     }
 
     waitForGame() {
-        return this.page.waitForFunction(() => document.getElementById('curtain')?.hidden);
+        return waitFor('the game', () => this.driver.evaluate(() => document.getElementById('curtain')?.hidden));
     }
 
     async newTab() {
-        return new Tablet(await this.page.context().newPage(), this.complaints);
+        const listener = new Listener(this.complaints);
+        return new Tablet(await this.driver.openTab(listener), listener);
     }
 
     async reload() {
-        await this.open(this.page.url());
+        await this.open(await this.driver.evaluate(() => location.href));
     }
 
     /** The scene's name, and the texts and pictures on the canvas. */
     look() {
-        return this.page.evaluate(() => quillaby.describe());
+        return this.driver.evaluate(() => quillaby.describe());
     }
 
     async waitToSee(what, matches) {
@@ -111,7 +126,7 @@ export class Tablet {
 
     /** Where a finger reaches an object, named as for `Player`, if it can and the object is at rest. */
     locate(path) {
-        return this.page.evaluate(async path => {
+        return this.driver.evaluate(async path => {
             const first = quillaby.locate(path);
             for (let frame = 0; frame < 3; ++frame) await new Promise(requestAnimationFrame);
             const pixel = quillaby.locate(path);
@@ -129,23 +144,23 @@ export class Tablet {
     }
 
     async tapAt(point) {
-        await this.#touch('touchStart', point);
-        await this.#touch('touchEnd');
+        await this.#touch('start', point);
+        await this.#touch('end');
     }
 
     async drag(from, to) {
-        await this.#touch('touchStart', from);
+        await this.#touch('start', from);
         for (const share of [0.1, 0.5, 1]) {
-            await this.#touch('touchMove', {x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share});
+            await this.#touch('move', {x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share});
         }
-        await this.#touch('touchEnd');
+        await this.#touch('end');
     }
 
-    /** Types as an on-screen keyboard does, which names no keys. */
+    /** Types as the engine's driver can: as an on-screen keyboard does where it can, which names no keys. */
     async fill(path, text) {
         await this.tap(path);
-        await this.page.waitForFunction(() => document.activeElement.id === 'keyboard');
-        await this.page.keyboard.insertText(text);
+        await waitFor('the keyboard', () => this.driver.evaluate(() => document.activeElement.id === 'keyboard'));
+        await this.driver.type(text);
     }
 
     /** From the language screen, past the film. */
@@ -182,9 +197,9 @@ export class Tablet {
     }
 
     /** Returns once the game has had frames in which to notice. */
-    async #touch(type, ...touchPoints) {
-        await this.touchscreen.send('Input.dispatchTouchEvent', {type, touchPoints});
-        await this.page.evaluate(async () => {
+    async #touch(type, point) {
+        await this.driver.touch(type, point);
+        await this.driver.evaluate(async () => {
             for (let frame = 0; frame < 3; ++frame) await new Promise(requestAnimationFrame);
         });
     }

@@ -1,0 +1,173 @@
+import {execFileSync, spawn} from 'node:child_process';
+import {once} from 'node:events';
+import {mkdtemp, rm} from 'node:fs/promises';
+import {createServer} from 'node:net';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
+
+import {startDisplay} from './desktop.mjs';
+import {waitFor} from './patience.mjs';
+
+/** Runs a function of the page's with an argument, and hands back its answer with what the page has complained of. */
+const EVALUATE = `const [work, argument, done] = arguments;
+Promise.resolve().then(() => new Function('return ' + work)()(argument)).then(
+    value => done({value, complaints: window.complaints?.splice(0) ?? []}),
+    error => done({error: String(error?.stack ?? error)}));`;
+
+function findMiniBrowser() {
+    const command = 'ls /usr/lib/*/webkit2gtk-4.*/MiniBrowser | head -n 1';
+    return process.env.MINIBROWSER ?? execFileSync('sh', ['-c', command]).toString().trim();
+}
+
+async function freePort() {
+    const server = createServer();
+    await once(server.listen(0, '127.0.0.1'), 'listening');
+    const {port} = server.address();
+    server.close();
+    return port;
+}
+
+/** Speaks the W3C WebDriver protocol to one session of WebKitWebDriver. */
+class WebDriverSession {
+    constructor(address) {
+        this.address = address;
+    }
+
+    async send(method, command, body) {
+        const response = await fetch(
+            `${this.address}${command}`,
+            {method, headers: {'Content-Type': 'application/json'}, body: body && JSON.stringify(body)});
+        const {value} = await response.json();
+        if (value?.error) throw new Error(`WebDriver ${command}: ${value.error}: ${value.message}`);
+        return value;
+    }
+}
+
+/**
+ * WebKitGTK's MiniBrowser, through WebKitWebDriver on a display of its own. The driver delivers a touch as the mouse,
+ * so a finger is played by the mouse, and it cannot hear the console, so the page's own notes of its complaints are
+ * read after every call.
+ */
+export class WebKit {
+    static async launch(
+        {
+            viewport =
+            {
+                width: 1024, height: 768
+            }
+        },
+        listener) {
+        const home = await mkdtemp(path.join(tmpdir(), 'quillaby-webkit-'));
+        const {server, display} = await startDisplay('1600x1200');
+        const port = await freePort();
+        const driver = spawn(
+            'WebKitWebDriver', [`--port=${port}`],
+            {env: {PATH: process.env.PATH, HOME: home, DISPLAY: display, NO_AT_BRIDGE: '1'}, stdio: 'ignore'});
+        const stop = async () => {
+            driver.kill();
+            server.kill();
+            await rm(home, {recursive: true, maxRetries: 3});
+        };
+        try {
+            const webDriver = new WebDriverSession(`http://127.0.0.1:${port}`);
+            await waitFor(
+                'WebKitWebDriver', () => webDriver.send('GET', '/status').then(({ready}) => ready, () => false));
+            const {sessionId} = await webDriver.send('POST', '/session', {
+                capabilities: {
+                    alwaysMatch: {
+                        'webkitgtk:browserOptions': {
+                            binary: findMiniBrowser(),
+                            // Whatever is not on this machine goes to a port where nothing listens.
+                            args: [
+                                '--automation', '--proxy=http://127.0.0.1:9', '--ignore-host=localhost',
+                                '--ignore-host=127.0.0.1'
+                            ]
+                        }
+                    }
+                }
+            });
+            const webKit =
+                new WebKit(new WebDriverSession(`${webDriver.address}/session/${sessionId}`), listener, stop);
+            await webKit.#fitViewport(viewport);
+            return webKit;
+        } catch (error) {
+            await stop();
+            throw error;
+        }
+    }
+
+    /** Neither the console nor the page can tell of a resource that failed to load. */
+    notesFailedLoads = false;
+
+    #session;
+    #listener;
+    #stop;
+
+    constructor(session, listener, stop) {
+        this.#session = session;
+        this.#listener = listener;
+        this.#stop = stop;
+    }
+
+    async visit(address) {
+        await this.#hear();
+        await this.#session.send('POST', '/url', {url: address});
+    }
+
+    async evaluate(work, argument) {
+        const answer =
+            await this.#session.send('POST', '/execute/async', {script: EVALUATE, args: [String(work), argument]});
+        if (answer.error) throw new Error(answer.error);
+        for (const complaint of answer.complaints) {
+            const request = /^a request for (.*)$/.exec(complaint);
+            request ? this.#listener.request(request[1]) : this.#listener.complain(complaint);
+        }
+        return answer.value;
+    }
+
+    async touch(type, point) {
+        const at = point && {type: 'pointerMove', x: Math.round(point.x), y: Math.round(point.y), duration: 0};
+        const steps = {
+            start: [at, {type: 'pointerDown', button: 0}],
+            move: [at],
+            end: [{type: 'pointerUp', button: 0}]
+        };
+        await this.#perform({type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'}, actions: steps[type]});
+    }
+
+    /** The driver has no on-screen keyboard, so this types on a real one, a key for each letter. */
+    type(text) {
+        const actions = [...text].flatMap(value => [{type: 'keyDown', value}, {type: 'keyUp', value}]);
+        return this.#perform({type: 'key', id: 'keyboard', actions});
+    }
+
+    async screenshot() {
+        return Buffer.from(await this.#session.send('GET', '/screenshot'), 'base64');
+    }
+
+    async close() {
+        try {
+            await this.#hear();
+            await this.#session.send('DELETE', '');
+        } finally {
+            await this.#stop();
+        }
+    }
+
+    #perform(source) {
+        return this.#session.send('POST', '/actions', {actions: [source]});
+    }
+
+    /** Takes the complaints of a page that is about to go. */
+    async #hear() {
+        await this.evaluate(() => null).catch(() => null);
+    }
+
+    /** The window is made larger by whatever its frame takes from the page. */
+    async #fitViewport({width, height}) {
+        await this.#session.send('POST', '/window/rect', {width, height});
+        const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
+        await this.#session.send(
+            'POST', '/window/rect', {width: 2 * width - innerWidth, height: 2 * height - innerHeight});
+    }
+}
