@@ -35,7 +35,7 @@ const EAVESDROPPER = `<script>
       say.apply(console, words);
     };
   }
-  addEventListener('error', event => complaints.push(event.error?.stack ?? event.message));
+  addEventListener('error', event => complaints.push(\`\${event.message}\n\${event.error?.stack ?? ''}\`.trim()));
   addEventListener('unhandledrejection', event => complaints.push(String(event.reason?.stack ?? event.reason)));
   new PerformanceObserver(list => complaints.push(...list.getEntries().map(({name}) => \`a request for \${name}\`)))
     .observe({type: 'resource', buffered: true});

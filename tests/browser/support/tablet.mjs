@@ -89,8 +89,10 @@ export class Tablet {
         await this.waitForGame();
     }
 
+    /** A page that is still being left or loaded cannot answer, which is not yet an answer. */
     waitForGame() {
-        return waitFor('the game', () => this.driver.evaluate(() => document.getElementById('curtain')?.hidden));
+        const isRaised = () => document.getElementById('curtain')?.hidden;
+        return waitFor('the game', () => this.driver.evaluate(isRaised).catch(() => false));
     }
 
     async newTab() {

@@ -1,7 +1,7 @@
 import {execFileSync, spawn} from 'node:child_process';
 import {once} from 'node:events';
 import {mkdtemp, rm} from 'node:fs/promises';
-import {createServer} from 'node:net';
+import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 
@@ -25,6 +25,20 @@ async function freePort() {
     const {port} = server.address();
     server.close();
     return port;
+}
+
+/** Stands for every host that is not this machine, and tells of whatever the browser asks of one. */
+async function startProxy(listener) {
+    const proxy = createServer((request, response) => {
+        listener.request(request.url);
+        response.writeHead(502).end();
+    });
+    proxy.on('connect', (request, socket) => {
+        listener.request(`https://${request.url}/`);
+        socket.destroy();
+    });
+    await once(proxy.listen(0, '127.0.0.1'), 'listening');
+    return proxy;
 }
 
 /** Speaks the W3C WebDriver protocol to one session of WebKitWebDriver. */
@@ -59,13 +73,14 @@ export class WebKit {
         listener) {
         const home = await mkdtemp(path.join(tmpdir(), 'quillaby-webkit-'));
         const {server, display} = await startDisplay('1600x1200');
-        const port = await freePort();
+        const [port, proxy] = [await freePort(), await startProxy(listener)];
         const driver = spawn(
             'WebKitWebDriver', [`--port=${port}`],
             {env: {PATH: process.env.PATH, HOME: home, DISPLAY: display, NO_AT_BRIDGE: '1'}, stdio: 'ignore'});
         const stop = async () => {
             driver.kill();
             server.kill();
+            proxy.close();
             await rm(home, {recursive: true, maxRetries: 3});
         };
         try {
@@ -77,10 +92,9 @@ export class WebKit {
                     alwaysMatch: {
                         'webkitgtk:browserOptions': {
                             binary: findMiniBrowser(),
-                            // Whatever is not on this machine goes to a port where nothing listens.
                             args: [
-                                '--automation', '--proxy=http://127.0.0.1:9', '--ignore-host=localhost',
-                                '--ignore-host=127.0.0.1'
+                                '--automation', `--proxy=http://127.0.0.1:${proxy.address().port}`,
+                                '--ignore-host=localhost', '--ignore-host=127.0.0.1'
                             ]
                         }
                     }
