@@ -4,9 +4,10 @@
 import {EM, metricsOf, setFont} from './typography.js';
 
 /**
- * What precedes a line, in the order of `TextDirection`: nothing, a right-to-left isolate, a left-to-right override.
+ * What precedes a line, in the order of `TextDirection`: nothing, a right-to-left embedding, a left-to-right override.
+ * WebKit would set the punctuation at the ends of a right-to-left isolate as if it were left to right.
  */
-const DIRECTION_MARKS = ['', '\u2067', '\u202D'];
+const DIRECTION_MARKS = ['', '\u202B', '\u202D'];
 
 export function cssColor([red, green, blue, alpha]) {
     return `rgb(${Math.round(red * 255)} ${Math.round(green * 255)} ${Math.round(blue * 255)} / ${alpha.toFixed(3)})`;
