@@ -2,7 +2,7 @@
 // driver cannot touch, so there the mouse plays the finger.
 
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
+import {describe, test} from 'node:test';
 
 import {serveFiles, serveWithBackend} from './support/servers.mjs';
 import {ENGINES, Tablet, waitFor} from './support/tablet.mjs';
@@ -101,6 +101,11 @@ const JOURNEYS = {
     'a family registers, logs out and logs in against the development host': register,
 };
 
-for (const engine of Object.keys(ENGINES)) {
-    for (const [journey, play] of Object.entries(JOURNEYS)) test(`${journey}, in ${engine}`, t => play(t, engine));
-}
+// Every journey in every engine runs beside the others, each with its own servers and browser.
+describe('every engine', {concurrency: true}, () => {
+    for (const engine of Object.keys(ENGINES)) {
+        describe(engine, () => {
+            for (const [journey, play] of Object.entries(JOURNEYS)) test(journey, t => play(t, engine));
+        });
+    }
+});

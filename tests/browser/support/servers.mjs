@@ -13,13 +13,18 @@ const SITE = path.join(BUILD, 'web');
 export const BIN = process.env.BROWSER_TEST_BIN ?? path.join(BUILD, 'bin');
 
 /**
- * Ends what still talks to a server before the server goes down, so that a load cut off by the end of a test is not
- * taken for a fault of the game. A browser adds its closing here.
+ * Ends what still talks to a test's servers before they go down, so that a load cut off by the end of a test is not
+ * taken for a fault of the game. A browser adds its closing here, under its test, so that tests may run side by side.
  */
-export const clients = new Set();
+const clients = new WeakMap();
 
-async function closeClients() {
-    await Promise.all([...clients].map(close => close()));
+export function addClient(test, close) {
+    if (!clients.has(test)) clients.set(test, new Set());
+    clients.get(test).add(close);
+}
+
+async function closeClients(test) {
+    await Promise.all([...clients.get(test) ?? []].map(close => close()));
 }
 
 /**
@@ -78,7 +83,7 @@ export async function serveFiles(test, alter = (file, bytes) => bytes) {
     });
     await once(server.listen(0, '127.0.0.1'), 'listening');
     test.after(async () => {
-        await closeClients();
+        await closeClients(test);
         // Node.js 18, which Debian 12 has, returns nothing from close(), so the two calls cannot be chained.
         server.close();
         server.closeAllConnections();
@@ -94,7 +99,7 @@ export async function serveWithBackend(test) {
         path.join(BIN, 'quillaby-backend'), ['--data', data, '--port', '0', '--web', site],
         {stdio: ['ignore', 'pipe', 'inherit']});
     test.after(async () => {
-        await closeClients();
+        await closeClients(test);
         backend.kill('SIGKILL');
         await Promise.all([data, site].map(folder => rm(folder, {recursive: true, maxRetries: 3})));
     });

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import {Chromium} from './chromium.mjs';
 import {Firefox} from './firefox.mjs';
 import {waitFor} from './patience.mjs';
-import {clients} from './servers.mjs';
+import {addClient} from './servers.mjs';
 import {WebKit} from './webkit.mjs';
 
 export {waitFor};
@@ -48,10 +48,9 @@ export class Tablet {
         const tablet = new Tablet(await ENGINES[engine].launch(traits, listener), listener);
         let closing;
         const close = () => (closing ??= tablet.driver.close());
-        clients.add(close);
+        addClient(test, close);
         test.after(async () => {
             await close();
-            clients.delete(close);
             assert.deepEqual(tablet.complaints, []);
         });
         return tablet;
