@@ -155,10 +155,6 @@ export class WebKit {
         return this.#perform({type: 'key', id: 'keyboard', actions});
     }
 
-    async screenshot() {
-        return Buffer.from(await this.#session.send('GET', '/screenshot'), 'base64');
-    }
-
     async close() {
         try {
             await this.#hear();
