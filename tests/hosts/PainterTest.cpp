@@ -117,6 +117,42 @@ TEST_F(PainterTest, AGrowingSpriteNeedsFewRastersAndEndsSharpAndAtRest) {
     EXPECT_TRUE(painter.Paint(frame, SIZE).empty());
 }
 
+TEST_F(PainterTest, AScreenShowsAtOnceEveryChangeThatTheEyeCouldSee) {
+    const Frame before = OnBlue({Flag({20, 20}, {30, 15}, 10), Flag({100, 40}, {20, 10})});
+    const std::vector<std::pair<const char*, Frame>> changes{
+        {"moved by two pixels", OnBlue({Flag({22, 20}, {30, 15}, 10), Flag({100, 40}, {20, 10})})},
+        {"turned", OnBlue({Flag({20, 20}, {30, 15}, 14), Flag({100, 40}, {20, 10})})},
+        {"tinted", OnBlue({Flag({20, 20}, {30, 15}, 10), Flag({100, 40}, {20, 10}, 0, {1, 0.9F, 1, 1})})},
+        {"faded", OnBlue({Flag({20, 20}, {30, 15}, 10), Flag({100, 40}, {20, 10}, 0, {1, 1, 1, 0.9F})})},
+        {"gone", OnBlue({Flag({20, 20}, {30, 15}, 10)})},
+        {"come", OnBlue({Flag({20, 20}, {30, 15}, 10), Flag({100, 40}, {20, 10}), Flag({60, 80}, {20, 10})})},
+    };
+    for (const auto& [change, after] : changes) {
+        painter.Paint(before, SIZE);
+        EXPECT_FALSE(painter.PaintForTheEye(after, SIZE).empty()) << change;
+        EXPECT_TRUE(LooksLikeAFreshPainting(after)) << change;
+    }
+}
+
+/// A flag creeps a fifth of a pixel in every frame, and another fades in by half a percent, as a sparkle does.
+TEST_F(PainterTest, AScreenShowsASlowMovementInEveryFourthFrameAndAllOfItOnceItStops) {
+    const auto creeping = [&](int step) {
+        const auto share = static_cast<float>(step);
+        return OnBlue(
+            {Flag({20 + share / 5, 20}, {30, 15}, 10), Flag({100, 40}, {20, 10}, 0, {1, 1, 1, 0.5F + share / 200})});
+    };
+    painter.PaintForTheEye(creeping(0), SIZE);
+    int painted = 0;
+    for (int step = 1; step <= 42; ++step) painted += painter.PaintForTheEye(creeping(step), SIZE).empty() ? 0 : 1;
+    EXPECT_EQ(painted, 10);
+    EXPECT_TRUE(painter.IsBehind());
+
+    EXPECT_FALSE(painter.PaintForTheEye(creeping(42), SIZE).empty());
+    EXPECT_FALSE(painter.IsBehind());
+    EXPECT_TRUE(LooksLikeAFreshPainting(creeping(42)));
+    EXPECT_TRUE(painter.PaintForTheEye(creeping(42), SIZE).empty());
+}
+
 TEST_F(PainterTest, TheCacheStaysBounded) {
     for (int side = 600; side < 640; ++side)
         painter.PaintStill(OnBlue({Flag({}, Vec2{1, 1} * static_cast<float>(side))}), SIZE);

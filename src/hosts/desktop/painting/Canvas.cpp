@@ -1,5 +1,6 @@
 #include "hosts/desktop/painting/Canvas.h"
 
+#include <algorithm>
 #include <span>
 
 #include <pixman.h>
@@ -86,6 +87,39 @@ struct Source {
     }
 };
 
+/// A share of full strength that the eye cannot tell from none, nor a tint from one that differs by as much: five
+/// levels of colour.
+constexpr float FAINT = 1.0F / 48;
+
+bool IsFaint(const Stamp& stamp) {
+    return stamp.tint.a < FAINT;
+}
+
+bool IsTintedAlike(Color one, Color other) {
+    return std::abs(one.r - other.r) < FAINT && std::abs(one.g - other.g) < FAINT &&
+           std::abs(one.b - other.b) < FAINT && std::abs(one.a - other.a) < FAINT;
+}
+
+/// The farthest that a pixel of the bitmap lies from where the other placement puts it, along either axis. The corners
+/// lie farthest, since both placements are affine.
+float Drift(const Stamp& one, const Stamp& other) {
+    const auto width = static_cast<float>(one.bitmap->Width());
+    const auto height = static_cast<float>(one.bitmap->Height());
+    float farthest = 0;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{width, 0}, Vec2{0, height}, Vec2{width, height}}) {
+        const Vec2 apart = one.placement(corner) - other.placement(corner);
+        farthest = std::max({farthest, std::abs(apart.x), std::abs(apart.y)});
+    }
+    return farthest;
+}
+
+bool LookAlike(const Stamp& shown, const Stamp& next) {
+    if (shown.bitmap != next.bitmap || shown.edition != next.edition || !IsTintedAlike(shown.tint, next.tint)) {
+        return false;
+    }
+    return shown.bitmap ? Drift(shown, next) < 1 : shown.box == next.box;
+}
+
 }  // namespace
 
 std::vector<PixelBox> Canvas::Show(std::vector<Stamp> stamps) {
@@ -114,6 +148,20 @@ std::vector<PixelBox> Canvas::Differences(const std::vector<Stamp>& stamps) cons
     }
     for (; old != shown_.end(); ++old) boxes.push_back(old->box);
     return boxes;
+}
+
+/// The stamps come in the same order as those shown, but for those that faded in or out.
+bool Canvas::LooksLike(const std::vector<Stamp>& stamps) const {
+    auto shown = shown_.begin();
+    for (const Stamp& stamp : stamps) {
+        while (shown != shown_.end() && !LookAlike(*shown, stamp) && IsFaint(*shown)) ++shown;
+        if (shown != shown_.end() && LookAlike(*shown, stamp)) {
+            ++shown;
+        } else if (!IsFaint(stamp)) {
+            return false;
+        }
+    }
+    return std::all_of(shown, shown_.end(), IsFaint);
 }
 
 void Canvas::Press(const Stamp& stamp, const PixelBox& box) const {

@@ -62,19 +62,28 @@ Painter::Painter(FileAssets& assets, PangoTypography& typography)
 
 Painter::~Painter() = default;
 
-std::vector<PixelBox> Painter::Paint(const Frame& frame, Vec2 size) {
-    if (frame == last_ && cache_->IsSettled() && Snapped({{}, size}) == Pixels().Box()) return {};
+std::vector<PixelBox> Painter::Paint(const Frame& frame, Vec2 size, int lag) {
+    const bool resized = Snapped({{}, size}) != Pixels().Box();
+    const bool moved = frame != last_;
+    if (!moved && !resized && behind_ == 0 && cache_->IsSettled()) return {};
     last_ = frame;
-    return Show(frame, size, true);
+    std::vector<Stamp> stamps = Stamps(frame, size, true);
+    if (moved && !resized && behind_ < lag && canvas_.LooksLike(stamps)) {
+        ++behind_;
+        return {};
+    }
+    behind_ = 0;
+    return canvas_.Show(std::move(stamps));
 }
 
 const Bitmap& Painter::PaintStill(const Frame& frame, Vec2 size) {
     last_.clear();
-    Show(frame, size, false);
+    behind_ = 0;
+    canvas_.Show(Stamps(frame, size, false));
     return Pixels();
 }
 
-std::vector<PixelBox> Painter::Show(const Frame& frame, Vec2 size, bool allowStandIns) {
+std::vector<Stamp> Painter::Stamps(const Frame& frame, Vec2 size, bool allowStandIns) {
     if (const PixelBox box = Snapped({{}, size}); box != Pixels().Box()) canvas_ = Canvas(box.Width(), box.Height());
 
     std::vector<Pending> pending;
@@ -95,7 +104,7 @@ std::vector<PixelBox> Painter::Show(const Frame& frame, Vec2 size, bool allowSta
         stamp.box = stamp.box.Within(Pixels().Box());
         if (!stamp.box.IsEmpty()) stamps.push_back(std::move(stamp));
     }
-    return canvas_.Show(std::move(stamps));
+    return stamps;
 }
 
 std::optional<Painter::Pending> Painter::Prepare(const SpriteDraw& draw) {

@@ -57,8 +57,8 @@ void DesktopHost::Loop(Run& run) {
 }
 
 bool DesktopHost::Show(Run& run) {
-    std::vector<PixelBox> changed = painter_.Paint(run.Draw(), window_.Size());
-    const bool painted = !changed.empty();
+    std::vector<PixelBox> changed = painter_.PaintForTheEye(run.Draw(), window_.Size());
+    const bool painted = !changed.empty() || painter_.IsBehind();
     window_.Present(painter_.Pixels(), std::move(changed));
     if (!std::exchange(shown_, true)) Log::Debug("The first picture is on the screen");
     window_.SetNotice(preferences_.IsFailing() ? "progress cannot be saved" : "");

@@ -30,7 +30,7 @@ private:
 
     void Play(Launcher launch, std::string_view scene);
     void Loop(Run& run);
-    /// Returns whether the picture changed.
+    /// Returns whether the picture changed, painted or not yet.
     bool Show(Run& run);
 
     Pacer pacer_;
