@@ -1,12 +1,16 @@
 #include "hosts/desktop/media/Speaker.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <list>
+#include <mutex>
 #include <utility>
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <alsa/asoundlib.h>
 #include <spdlog/spdlog.h>
 
@@ -25,12 +29,24 @@ public:
         const std::array<ALCint, 3> attributes{ALC_FREQUENCY, 48'000, 0};
         if (device_) context_.reset(alcCreateContext(device_.get(), attributes.data()));
         if (context_) alcMakeContextCurrent(context_.get());
+        if (context_ && alcIsExtensionPresent(device_.get(), "ALC_SOFT_pause_device") == ALC_TRUE) {
+            pause_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_.get(), "alcDevicePauseSOFT"));
+            resume_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_.get(), "alcDeviceResumeSOFT"));
+        }
     }
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
     ~SoundDevice() { alcMakeContextCurrent(nullptr); }
 
     bool IsOpen() const { return context_ != nullptr; }
+    bool IsResting() const { return resting_; }
+
+    /// A mixer that mixes silence costs as much as one that plays, where the device can pause.
+    void Rest(bool resting) {
+        if (resting == resting_ || !pause_ || !resume_) return;
+        resting_ = resting;
+        (resting ? pause_ : resume_)(device_.get());
+    }
 
 private:
     /// On a machine without a sound card, ALSA would fill the terminal with its complaints.
@@ -38,6 +54,9 @@ private:
 
     Handle<ALCdevice, alcCloseDevice> device_;
     Handle<ALCcontext, alcDestroyContext> context_;
+    LPALCDEVICEPAUSESOFT pause_ = nullptr;
+    LPALCDEVICERESUMESOFT resume_ = nullptr;
+    bool resting_ = false;
 };
 
 }  // namespace
@@ -47,12 +66,41 @@ struct Speaker::Controls {
     std::atomic<bool> paused = false;
 };
 
+struct Speaker::Mailbox {
+    std::mutex mutex;
+    std::condition_variable_any delivered;
+    std::vector<Order> orders;
+    bool changed = false;  ///< A voice's volume or pause changed, or a voice went.
+
+    void Ring() {
+        const std::lock_guard lock(mutex);
+        changed = true;
+        delivered.notify_one();
+    }
+};
+
 class Speaker::Remote : public Voice {
 public:
-    void SetVolume(float volume) override { controls->volume = volume; }
-    void SetPaused(bool paused) override { controls->paused = paused; }
+    explicit Remote(std::shared_ptr<Mailbox> mailbox) : mailbox_(std::move(mailbox)) {}
+    Remote(const Remote&) = delete;
+    Remote& operator=(const Remote&) = delete;
+    /// The controls expire first, so that the speaker finds them gone when it wakes.
+    ~Remote() override {
+        controls.reset();
+        mailbox_->Ring();
+    }
 
-    const std::shared_ptr<Controls> controls = std::make_shared<Controls>();
+    void SetVolume(float volume) override {
+        if (controls->volume.exchange(volume) != volume) mailbox_->Ring();
+    }
+    void SetPaused(bool paused) override {
+        if (controls->paused.exchange(paused) != paused) mailbox_->Ring();
+    }
+
+    std::shared_ptr<Controls> controls = std::make_shared<Controls>();
+
+private:
+    std::shared_ptr<Mailbox> mailbox_;
 };
 
 /// An OpenAL source, with a queue of buffers that is kept full from a stream.
@@ -96,6 +144,9 @@ public:
         return !stream_ || idle_.size() < buffers_.size();
     }
 
+    /// A held loop plays on by itself; a stream needs more sound soon, and ends by itself.
+    bool IsDecoding() const { return stream_ != nullptr; }
+
 private:
     static constexpr int BUFFER_COUNT = 6;
 
@@ -131,23 +182,31 @@ private:
     std::vector<ALuint> idle_;
 };
 
+Speaker::Speaker() : mailbox_(std::make_shared<Mailbox>()) {}
+
 std::unique_ptr<Voice> Speaker::Play(Opener open, float volume) {
-    auto voice = std::make_unique<Remote>();
+    auto voice = std::make_unique<Remote>(mailbox_);
     voice->SetVolume(volume);
-    const std::lock_guard lock(mutex_);
-    orders_.push_back({std::move(open), voice->controls});
-    ordered_.notify_one();
+    const std::lock_guard lock(mailbox_->mutex);
+    mailbox_->orders.push_back({std::move(open), voice->controls});
+    mailbox_->delivered.notify_one();
     return voice;
 }
 
 void Speaker::Work(const std::stop_token& stop) {
     pthread_setname_np(pthread_self(), "speaker");
-    const SoundDevice device;
+    SoundDevice device;
     if (!device.IsOpen()) spdlog::debug("There is no sound device");
 
     std::list<Playback> playbacks;
     while (!stop.stop_requested()) {
-        for (const Order& order : AwaitOrders(stop, !playbacks.empty())) {
+        using namespace std::chrono_literals;
+        // The device rests a little after the last sound, rather than between every two taps.
+        const bool lingering = playbacks.empty() && !device.IsResting();
+        const bool decoding = std::ranges::any_of(playbacks, &Playback::IsDecoding);
+        std::vector<Order> orders = AwaitOrders(stop, decoding ? 30ms : lingering ? 2s : 1h);
+        device.Rest(orders.empty() && playbacks.empty());
+        for (const Order& order : orders) {
             try {
                 if (device.IsOpen()) playbacks.emplace_back(order);
             } catch (const std::exception& trouble) {
@@ -158,11 +217,12 @@ void Speaker::Work(const std::stop_token& stop) {
     }
 }
 
-std::vector<Speaker::Order> Speaker::AwaitOrders(const std::stop_token& stop, bool playing) {
-    using namespace std::chrono_literals;
-    std::unique_lock lock(mutex_);
-    ordered_.wait_for(lock, stop, playing ? 30ms : 1h, [this] { return !orders_.empty(); });
-    return std::exchange(orders_, {});
+std::vector<Speaker::Order> Speaker::AwaitOrders(const std::stop_token& stop, std::chrono::milliseconds patience) {
+    std::unique_lock lock(mailbox_->mutex);
+    mailbox_->delivered.wait_for(lock, stop, patience,
+                                 [this] { return !mailbox_->orders.empty() || mailbox_->changed; });
+    mailbox_->changed = false;
+    return std::exchange(mailbox_->orders, {});
 }
 
 }  // namespace quillaby

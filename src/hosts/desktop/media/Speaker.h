@@ -1,9 +1,8 @@
 #pragma once
 
-#include <condition_variable>
+#include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -13,16 +12,20 @@
 namespace quillaby {
 
 /// Plays streams through OpenAL. The device is opened and every stream decoded on a thread of its own, so sound never
-/// holds up a frame, nor a slow frame the music. Without a device it stays silent.
+/// holds up a frame, nor a slow frame the music. Without a device it stays silent. The thread wakes only while a stream
+/// is decoded, or when a voice changes or goes, and the device's mixer rests while nothing plays.
 class Speaker {
 public:
     /// Called on the speaker's thread; what it throws is logged.
     using Opener = std::function<std::shared_ptr<SoundStream>()>;
 
+    Speaker();
+
     std::unique_ptr<Voice> Play(Opener open, float volume);
 
 private:
     struct Controls;
+    struct Mailbox;
     class Remote;
     class Playback;
 
@@ -32,11 +35,11 @@ private:
     };
 
     void Work(const std::stop_token& stop);
-    std::vector<Order> AwaitOrders(const std::stop_token& stop, bool playing);
+    /// Waits for orders or a change to a voice, or until patience runs out.
+    std::vector<Order> AwaitOrders(const std::stop_token& stop, std::chrono::milliseconds patience);
 
-    std::mutex mutex_;
-    std::condition_variable_any ordered_;
-    std::vector<Order> orders_;
+    /// Shared with the voices, which may outlive the speaker.
+    std::shared_ptr<Mailbox> mailbox_;
     std::jthread thread_{[this](const std::stop_token& stop) { Work(stop); }};
 };
 
