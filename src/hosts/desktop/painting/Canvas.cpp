@@ -117,7 +117,8 @@ bool LookAlike(const Stamp& shown, const Stamp& next) {
     if (shown.bitmap != next.bitmap || shown.edition != next.edition || !IsTintedAlike(shown.tint, next.tint)) {
         return false;
     }
-    return shown.bitmap ? Drift(shown, next) < 1 : shown.box == next.box;
+    // A picture on whole pixels may lie up to half a pixel from its place anyway.
+    return shown.bitmap ? Drift(shown, next) <= 1 : shown.box == next.box;
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ public:
     /// Takes the stamps from back to front, and returns the boxes whose pixels were painted anew.
     std::vector<PixelBox> Show(std::vector<Stamp> stamps);
 
-    /// Whether the stamps would look to anyone as the pixels do now: each the same picture as one shown, moved by less
-    /// than a pixel and tinted alike to within a few levels of colour, or else too faint to make out.
+    /// Whether the stamps would look to anyone as the pixels do now: each the same picture as one shown, moved by a
+    /// pixel at most and tinted alike to within a few levels of colour, or else too faint to make out.
     bool LooksLike(const std::vector<Stamp>& stamps) const;
 
     const Bitmap& Pixels() const { return pixels_; }
