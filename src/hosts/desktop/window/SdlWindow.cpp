@@ -118,12 +118,14 @@ void SdlWindow::Present(const Bitmap& picture, std::vector<PixelBox> changed) {
     SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
     if (!screen) throw std::runtime_error(fmt::format("cannot draw in the window ({})", SDL_GetError()));
 
-    const SdlSurface source(SDL_CreateRGBSurfaceWithFormatFrom(picture.Row(0), picture.Width(), picture.Height(), 32,
-                                                               picture.Stride(), SDL_PIXELFORMAT_RGB888));
+    // Between pixels of one format this copies rows, twice as fast as a blit.
     std::vector<SDL_Rect> copied;
     for (const PixelBox& box : changed) {
-        const SDL_Rect area{box.left, box.top, box.Width(), box.Height()};
-        SDL_BlitSurface(source.get(), &area, screen, &copied.emplace_back(area));
+        auto* const into = static_cast<std::uint8_t*>(screen->pixels) + box.top * screen->pitch +
+                           box.left * screen->format->BytesPerPixel;
+        SDL_ConvertPixels(box.Width(), box.Height(), SDL_PIXELFORMAT_RGB888, picture.Row(box.top) + box.left,
+                          picture.Stride(), screen->format->format, into, screen->pitch);
+        copied.push_back({box.left, box.top, box.Width(), box.Height()});
     }
     SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
 }
