@@ -44,12 +44,16 @@ void Run::Step() {
     world.Settle();
 }
 
-void Run::Advance(double seconds) {
+int Run::Advance(double seconds) {
     constexpr double STEP = 1.0 / Clock::FRAMES_PER_SECOND;
     constexpr double LONGEST_STALL = 0.25;
     // A display's ticks jitter around the step: taking one a little early keeps to one step for each of them.
     constexpr double EARLY = STEP / 8;
-    for (unspent_ += std::clamp(seconds, 0.0, LONGEST_STALL); unspent_ >= STEP - EARLY; unspent_ -= STEP) Step();
+    int steps = 0;
+    for (unspent_ += std::clamp(seconds, 0.0, LONGEST_STALL); unspent_ >= STEP - EARLY; unspent_ -= STEP, ++steps) {
+        Step();
+    }
+    return steps;
 }
 
 Frame Run::Draw() {

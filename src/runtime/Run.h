@@ -21,8 +21,9 @@ public:
     /// Lets a sixtieth of a second pass.
     void Step();
 
-    /// Takes as many steps as have come due in so many seconds of real time, but never races to catch up after a stall.
-    void Advance(double seconds);
+    /// Takes as many steps as have come due in so many seconds of real time, but never races to catch up after a stall,
+    /// and returns how many it took.
+    int Advance(double seconds);
 
     /// What is on the screen now. It stays valid until the next step.
     Frame Draw();

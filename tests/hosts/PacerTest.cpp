@@ -20,7 +20,8 @@ protected:
         close(input_[1]);
     }
 
-    std::optional<double> Sleep(bool still) { return pacer_.Sleep(still, input_[0]); }
+    std::optional<double> Sleep(bool still) { return Sleep(still ? Pacer::Change::NONE : Pacer::Change::LIVELY); }
+    std::optional<double> Sleep(Pacer::Change change) { return pacer_.Sleep(change, input_[0]); }
     void Touch() const { EXPECT_EQ(write(input_[1], "x", 1), 1); }
 
     int input_[2]{};
@@ -40,6 +41,13 @@ TEST_F(PacerTest, AChangeEndsTheRest) {
     // Input that waits is not looked at between frames.
     Touch();
     EXPECT_LT(*Sleep(false), Pacer::RESTING * FRAME - 1e-9);
+}
+
+TEST_F(PacerTest, ASlowChangeTakesTwoFramesAtOnceUntilInputComes) {
+    EXPECT_GE(*Sleep(Pacer::Change::SLOW), Pacer::CREEPING * FRAME - 1e-9);
+    EXPECT_GE(*Sleep(Pacer::Change::SLOW), Pacer::CREEPING * FRAME - 1e-9);
+    Touch();
+    EXPECT_LT(*Sleep(Pacer::Change::SLOW), Pacer::CREEPING * FRAME - 1e-9);
 }
 
 TEST_F(PacerTest, ASignalThatAsksTheGameToEndWakesIt) {

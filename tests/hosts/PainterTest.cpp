@@ -129,9 +129,15 @@ TEST_F(PainterTest, AScreenShowsAtOnceEveryChangeThatTheEyeCouldSee) {
     };
     for (const auto& [change, after] : changes) {
         painter.Paint(before, SIZE);
-        EXPECT_FALSE(painter.PaintForTheEye(after, SIZE).empty()) << change;
+        EXPECT_FALSE(painter.PaintForTheEye(after, SIZE, 1).empty()) << change;
+        EXPECT_FALSE(painter.IsCreeping()) << change;
         EXPECT_TRUE(LooksLikeAFreshPainting(after)) << change;
     }
+    // The same two pixels in two sixtieths of a second are painted, but a frame every other sixtieth shows them as
+    // well.
+    painter.Paint(before, SIZE);
+    EXPECT_FALSE(painter.PaintForTheEye(changes[0].second, SIZE, 2).empty());
+    EXPECT_TRUE(painter.IsCreeping());
 }
 
 /// A flag creeps a fifth of a pixel in every frame, and another fades in by half a percent, as a sparkle does.
@@ -141,16 +147,17 @@ TEST_F(PainterTest, AScreenShowsASlowMovementInEveryFourthFrameAndAllOfItOnceItS
         return OnBlue(
             {Flag({20 + share / 5, 20}, {30, 15}, 10), Flag({100, 40}, {20, 10}, 0, {1, 1, 1, 0.5F + share / 200})});
     };
-    painter.PaintForTheEye(creeping(0), SIZE);
+    painter.PaintForTheEye(creeping(0), SIZE, 1);
     int painted = 0;
-    for (int step = 1; step <= 42; ++step) painted += painter.PaintForTheEye(creeping(step), SIZE).empty() ? 0 : 1;
+    for (int step = 1; step <= 42; ++step) painted += painter.PaintForTheEye(creeping(step), SIZE, 1).empty() ? 0 : 1;
     EXPECT_EQ(painted, 10);
     EXPECT_TRUE(painter.IsBehind());
+    EXPECT_TRUE(painter.IsCreeping());
 
-    EXPECT_FALSE(painter.PaintForTheEye(creeping(42), SIZE).empty());
+    EXPECT_FALSE(painter.PaintForTheEye(creeping(42), SIZE, 1).empty());
     EXPECT_FALSE(painter.IsBehind());
     EXPECT_TRUE(LooksLikeAFreshPainting(creeping(42)));
-    EXPECT_TRUE(painter.PaintForTheEye(creeping(42), SIZE).empty());
+    EXPECT_TRUE(painter.PaintForTheEye(creeping(42), SIZE, 1).empty());
 }
 
 TEST_F(PainterTest, TheCacheStaysBounded) {

@@ -91,13 +91,14 @@ struct Source {
 /// levels of colour.
 constexpr float FAINT = 1.0F / 48;
 
-bool IsFaint(const Stamp& stamp) {
-    return stamp.tint.a < FAINT;
+bool IsFaint(const Stamp& stamp, float reach) {
+    return stamp.tint.a < FAINT * reach;
 }
 
-bool IsTintedAlike(Color one, Color other) {
-    return std::abs(one.r - other.r) < FAINT && std::abs(one.g - other.g) < FAINT &&
-           std::abs(one.b - other.b) < FAINT && std::abs(one.a - other.a) < FAINT;
+bool IsTintedAlike(Color one, Color other, float reach) {
+    const float near = FAINT * reach;
+    return std::abs(one.r - other.r) < near && std::abs(one.g - other.g) < near && std::abs(one.b - other.b) < near &&
+           std::abs(one.a - other.a) < near;
 }
 
 /// The farthest that a pixel of the bitmap lies from where the other placement puts it, along either axis. The corners
@@ -113,12 +114,12 @@ float Drift(const Stamp& one, const Stamp& other) {
     return farthest;
 }
 
-bool LookAlike(const Stamp& shown, const Stamp& next) {
-    if (shown.bitmap != next.bitmap || shown.edition != next.edition || !IsTintedAlike(shown.tint, next.tint)) {
+bool LookAlike(const Stamp& shown, const Stamp& next, float reach) {
+    if (shown.bitmap != next.bitmap || shown.edition != next.edition || !IsTintedAlike(shown.tint, next.tint, reach)) {
         return false;
     }
     // A picture on whole pixels may lie up to half a pixel from its place anyway.
-    return shown.bitmap ? Drift(shown, next) <= 1 : shown.box == next.box;
+    return shown.bitmap ? Drift(shown, next) <= reach : shown.box == next.box;
 }
 
 }  // namespace
@@ -152,17 +153,18 @@ std::vector<PixelBox> Canvas::Differences(const std::vector<Stamp>& stamps) cons
 }
 
 /// The stamps come in the same order as those shown, but for those that faded in or out.
-bool Canvas::LooksLike(const std::vector<Stamp>& stamps) const {
+bool Canvas::LooksLike(const std::vector<Stamp>& stamps, float reach) const {
+    const auto faint = [reach](const Stamp& stamp) { return IsFaint(stamp, reach); };
     auto shown = shown_.begin();
     for (const Stamp& stamp : stamps) {
-        while (shown != shown_.end() && !LookAlike(*shown, stamp) && IsFaint(*shown)) ++shown;
-        if (shown != shown_.end() && LookAlike(*shown, stamp)) {
+        while (shown != shown_.end() && !LookAlike(*shown, stamp, reach) && faint(*shown)) ++shown;
+        if (shown != shown_.end() && LookAlike(*shown, stamp, reach)) {
             ++shown;
-        } else if (!IsFaint(stamp)) {
+        } else if (!faint(stamp)) {
             return false;
         }
     }
-    return std::all_of(shown, shown_.end(), IsFaint);
+    return std::all_of(shown, shown_.end(), faint);
 }
 
 void Canvas::Press(const Stamp& stamp, const PixelBox& box) const {

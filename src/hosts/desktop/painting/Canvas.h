@@ -29,8 +29,9 @@ public:
     std::vector<PixelBox> Show(std::vector<Stamp> stamps);
 
     /// Whether the stamps would look to anyone as the pixels do now: each the same picture as one shown, moved by a
-    /// pixel at most and tinted alike to within a few levels of colour, or else too faint to make out.
-    bool LooksLike(const std::vector<Stamp>& stamps) const;
+    /// pixel at most and tinted alike to within a few levels of colour, or else too faint to make out. `reach` widens
+    /// those bounds as many times.
+    bool LooksLike(const std::vector<Stamp>& stamps, float reach) const;
 
     const Bitmap& Pixels() const { return pixels_; }
 

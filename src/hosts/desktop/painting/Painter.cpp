@@ -62,23 +62,30 @@ Painter::Painter(FileAssets& assets, PangoTypography& typography)
 
 Painter::~Painter() = default;
 
-std::vector<PixelBox> Painter::Paint(const Frame& frame, Vec2 size, int lag) {
+std::vector<PixelBox> Painter::Paint(const Frame& frame, Vec2 size, int lag, int steps) {
     const bool resized = Snapped({{}, size}) != Pixels().Box();
     const bool moved = frame != last_;
+    creeping_ = false;
     if (!moved && !resized && behind_ == 0 && cache_->IsSettled()) return {};
     last_ = frame;
     std::vector<Stamp> stamps = Stamps(frame, size, true);
-    if (moved && !resized && behind_ < lag && canvas_.LooksLike(stamps)) {
-        ++behind_;
-        return {};
+    if (lag > 0 && moved && !resized) {
+        stepsBehind_ += steps;
+        creeping_ = canvas_.LooksLike(stamps, static_cast<float>(std::max(stepsBehind_, 1)));
+        if (behind_ < lag && canvas_.LooksLike(stamps, 1)) {
+            ++behind_;
+            return {};
+        }
     }
     behind_ = 0;
+    stepsBehind_ = 0;
     return canvas_.Show(std::move(stamps));
 }
 
 const Bitmap& Painter::PaintStill(const Frame& frame, Vec2 size) {
     last_.clear();
     behind_ = 0;
+    stepsBehind_ = 0;
     canvas_.Show(Stamps(frame, size, false));
     return Pixels();
 }

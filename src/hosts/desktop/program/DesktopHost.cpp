@@ -44,25 +44,27 @@ void DesktopHost::Play(Launcher launch, std::string_view scene) {
 
 void DesktopHost::Loop(Run& run) {
     const int input = window_.InputSource();
+    int steps = 1;
     for (bool touched = true; !window_.IsClosed();) {
-        const bool changed = !window_.IsMinimized() && Show(run);
-        const std::optional<double> seconds = pacer_.Sleep(!changed && !touched, input);
+        const Pacer::Change change = window_.IsMinimized() ? Pacer::Change::NONE : Show(run, steps);
+        const std::optional<double> seconds = pacer_.Sleep(touched ? Pacer::Change::LIVELY : change, input);
         if (!seconds) return;
         std::vector<InputEvent> events = window_.TakeInput();
         touched = !events.empty();
         for (InputEvent& event : events) run.Post(std::move(event));
         network_.Poll();
-        run.Advance(*seconds);
+        steps = run.Advance(*seconds);
     }
 }
 
-bool DesktopHost::Show(Run& run) {
-    std::vector<PixelBox> changed = painter_.PaintForTheEye(run.Draw(), window_.Size());
-    const bool painted = !changed.empty() || painter_.IsBehind();
+Pacer::Change DesktopHost::Show(Run& run, int steps) {
+    std::vector<PixelBox> changed = painter_.PaintForTheEye(run.Draw(), window_.Size(), steps);
+    const bool painted = !changed.empty();
     window_.Present(painter_.Pixels(), std::move(changed));
     if (!std::exchange(shown_, true)) Log::Debug("The first picture is on the screen");
     window_.SetNotice(preferences_.IsFailing() ? "progress cannot be saved" : "");
-    return painted;
+    if (painter_.IsCreeping()) return Pacer::Change::SLOW;
+    return painted ? Pacer::Change::LIVELY : Pacer::Change::NONE;
 }
 
 }  // namespace quillaby

@@ -30,8 +30,8 @@ private:
 
     void Play(Launcher launch, std::string_view scene);
     void Loop(Run& run);
-    /// Returns whether the picture changed, painted or not yet.
-    bool Show(Run& run);
+    /// Returns how the picture changed in the last steps, painted or not yet.
+    Pacer::Change Show(Run& run, int steps);
 
     Pacer pacer_;
     OpenSslCrypto crypto_;

@@ -29,9 +29,9 @@ Pacer::~Pacer() {
 }
 
 /// Time passes in whole frames, so that an early or late wake-up never shows as a skipped or doubled step.
-std::optional<double> Pacer::Sleep(bool still, int input) {
-    stillFrames_ = still ? stillFrames_ + 1 : 0;
-    const std::int64_t frames = stillFrames_ >= SETTLING ? RESTING : 1;
+std::optional<double> Pacer::Sleep(Change change, int input) {
+    stillFrames_ = change == Change::NONE ? stillFrames_ + 1 : 0;
+    const std::int64_t frames = stillFrames_ >= SETTLING ? RESTING : change == Change::SLOW ? CREEPING : 1;
 
     const Clock::time_point now = Clock::now();
     const Clock::time_point last = due_.value_or(now);

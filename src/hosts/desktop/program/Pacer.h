@@ -7,13 +7,18 @@
 namespace quillaby {
 
 /// Sleeps from one frame to the next, and is woken by the signals that ask the process to end. Once the picture has
-/// stood still for a while it sleeps a few frames at a time, unless input wakes it, so that a board that nobody touches
-/// costs next to nothing.
+/// stood still for a while it sleeps a few frames at a time, and two while it changes only slowly, unless input wakes
+/// it, so that a board that nobody touches costs next to nothing.
 class Pacer {
 public:
     /// How long a picture stands still before the pacer rests, and for how many frames it then sleeps.
     static constexpr int SETTLING = 6;
     static constexpr int RESTING = 4;
+    /// For how many frames it sleeps while the picture creeps, where painting it every other frame looks the same.
+    static constexpr int CREEPING = 2;
+
+    /// How the last frame changed the picture.
+    enum class Change { NONE, SLOW, LIVELY };
 
     /// Blocks those signals so that they wait for `Sleep`. Make it before any thread, which then inherits the block.
     Pacer();
@@ -21,10 +26,9 @@ public:
     Pacer& operator=(const Pacer&) = delete;
     ~Pacer();
 
-    /// Returns the seconds by which the game is to advance, or nothing when it is to end. `still` tells whether the
-    /// last frame changed nothing on the screen and took no input; `input` is a descriptor that becomes readable when
-    /// input arrives, or -1.
-    std::optional<double> Sleep(bool still, int input);
+    /// Returns the seconds by which the game is to advance, or nothing when it is to end. A frame that took input
+    /// changed the picture in a lively way. `input` is a descriptor that becomes readable when input arrives, or -1.
+    std::optional<double> Sleep(Change change, int input);
 
 private:
     using Clock = std::chrono::steady_clock;
