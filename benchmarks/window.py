@@ -1,13 +1,19 @@
 """Measures the real game in a window of 1280x720 under Xvfb, painted by the CPU: the time from launch to the first
-picture, the memory in the city and its growth while a child taps about, and the processor time of a still board and
-of the busiest scene, the city at a child's first visit, with the narrators swaying and talking.
+picture, the memory in the city and its growth while a child taps about, the processor time of the screens at rest (the
+choice of a language, a still board and the city once the narrators have gone), side by side with another children's
+game at rest in its menu in the same run, and that of the busiest scene, the city at a child's first visit, with the
+narrators swaying and talking.
 
-usage: python3 benchmarks/window.py [BIN_FOLDER] [--launches N] [--minutes M]
+The other game is GCompris, drawn by its software renderer; the comparison is left out when it is not installed
+(`apt-get install gcompris-qt libqt5svg5`, the second for the pictures of its menu).
+
+usage: python3 benchmarks/window.py [BIN_FOLDER] [--launches N] [--minutes M] [--rest-only]
 """
 
 import argparse
 import datetime
 import random
+import shutil
 import signal
 import statistics
 import subprocess
@@ -17,14 +23,20 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/window"))
-from harness import Program, start_display  # noqa: E402
+from harness import PAPYRUS, SETTLING as TAP_SETTLING, Program, start_display, wait_for  # noqa: E402
 
 SIZE = 1280, 720
 FIRST_PICTURE = "The first picture is on the screen"
 # The back button, in the top left corner at 16:9.
 BACK = -8.2, 4.3
+# The narrators' scroll, which a tap turns to the next line.
+SCROLL = 0, -3.55
 # The ticks of the kernel's processor clock in a second.
 TICKS = 100
+# How long a screen is left alone before it is measured, and for how long it is measured then.
+SETTLING = 10
+RESTING = 20
+OTHER_GAME = shutil.which("gcompris-qt", path="/usr/games:/usr/bin") or shutil.which("gcompris-qt")
 
 
 class Display:
@@ -82,25 +94,74 @@ def load(game, seconds):
     return (processor_seconds(game.process.pid) - used) / seconds
 
 
-def still_board_load(binary, display, seconds=20):
+def language_load(binary, display):
+    """The share of a core that the first screen takes, where a child who has never played chooses a language, while
+    nobody touches it."""
+    with tempfile.TemporaryDirectory() as folder:
+        game = start(binary, display, Path(folder))
+        time.sleep(SETTLING)
+        share = load(game, RESTING)
+        game.kill()
+    return share
+
+
+def still_board_load(binary, display):
     """The share of a core that a puzzle takes while nobody touches it, once it has settled."""
     with tempfile.TemporaryDirectory() as folder:
         game = start(binary, display, Path(folder), "--scene", "01.PieceMovesScene")
         game.open_first_puzzle()
-        time.sleep(10)
-        share = load(game, seconds)
+        time.sleep(SETTLING)
+        share = load(game, RESTING)
         game.kill()
     return share
 
 
-def busy_city_load(binary, display, seconds=10):
-    """The share of a core that the city takes while the narrators greet a child for the first time."""
+def city_at_rest_load(binary, display):
+    """The share of a core that the city takes while nobody touches it, once the narrators have greeted a child and
+    gone: the scroll is tapped until it has gone."""
     with tempfile.TemporaryDirectory() as folder:
         game = start(binary, display, Path(folder), "--scene", "Main")
-        time.sleep(8)
-        share = load(game, seconds)
+        game.wait_for_picture("the narrators' scroll", lambda picture: picture.shows(PAPYRUS, *SCROLL))
+
+        def gone():
+            if not game.screenshot().shows(PAPYRUS, *SCROLL):
+                return True
+            game.tap(*SCROLL)
+            time.sleep(TAP_SETTLING)
+            return False
+
+        wait_for("the narrators to go", gone)
+        time.sleep(SETTLING)
+        share = load(game, RESTING)
         game.kill()
     return share
+
+
+def other_game_loads(display):
+    """The shares of a core that GCompris takes while nobody touches it, all its threads together: at its first start,
+    with a greeting over its menu, and at the next, in its menu alone. Nothing when it is not installed."""
+    if not OTHER_GAME:
+        return {}
+    with tempfile.TemporaryDirectory() as home:
+        settings = Path(home) / ".config/gcompris/gcompris-qt.conf"
+        environment = {"PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8", "DISPLAY": display}
+
+        def resting_share():
+            command = [OTHER_GAME, "--software-renderer", "--mute"]
+            other = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(SETTLING + 5)  # It takes a few seconds longer to open than the game.
+            used = processor_seconds(other.pid)
+            time.sleep(RESTING)
+            share = (processor_seconds(other.pid) - used) / RESTING
+            other.kill()
+            other.wait()
+            return share
+
+        greeted = resting_share()
+        # The greeting is not shown again once the settings say which version has run.
+        if not (settings.exists() and "lastGCVersionRan" in settings.read_text()):
+            return {"GCompris's greeting": greeted}
+        return {"GCompris's greeting": greeted, "GCompris's menu": resting_share()}
 
 
 def city_memory(binary, display, minutes):
@@ -124,21 +185,36 @@ def city_memory(binary, display, minutes):
     return samples
 
 
+def print_screens_at_rest(binary, display):
+    shares = {
+        "the choice of a language": language_load(binary, display),
+        "a still board": still_board_load(binary, display),
+        "the city": city_at_rest_load(binary, display),
+        **other_game_loads(display),
+    }
+    if not OTHER_GAME:
+        print("GCompris is not installed, and is left out of the comparison: apt-get install gcompris-qt libqt5svg5")
+    print("at rest, in % of a core:", ", ".join(f"{what} {100 * share:.1f}" for what, share in shares.items()))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("bin", nargs="?", default="build/bin", type=Path)
     parser.add_argument("--launches", type=int, default=10)
     parser.add_argument("--minutes", type=float, default=2)
+    parser.add_argument("--rest-only", action="store_true", help="measure only the screens at rest")
     arguments = parser.parse_args()
     binary = arguments.bin.resolve() / "quillaby"
     display = Display()
     try:
+        print_screens_at_rest(binary, display.name)
+        if arguments.rest_only:
+            return
         spans = sorted(launch_to_first_picture(binary, display.name) for _ in range(arguments.launches))
         print(
             f"launch to first picture: median {statistics.median(spans):.3f} s of {len(spans)} launches, "
             f"{spans[0]:.3f} s to {spans[-1]:.3f} s"
         )
-        print(f"still board: {100 * still_board_load(binary, display.name):.1f}% of a core")
         busy = busy_city_load(binary, display.name)
         print(f"city with the narrators: {100 * busy:.1f}% of a core, {1000 * busy / 60:.1f} ms a frame at 60 frames/s")
         samples = city_memory(binary, display.name, arguments.minutes)
