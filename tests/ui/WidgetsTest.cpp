@@ -74,6 +74,27 @@ TEST_F(WidgetsTest, APromptHandsOnWhatWasTyped) {
     EXPECT_FALSE(game.Find("Message"));
 }
 
+TEST_F(WidgetsTest, ReturnSubmitsWhenItIsLetGoAndTheKeypadsEnterWhenItGoesDown) {
+    for (const Key key : {Key::Return, Key::KeypadEnter}) {
+        std::vector<std::string> answers;
+        PopupManager::Instance().ShowPrompt("NICKNAME", "",
+                                            [&](const std::string& answer) { answers.push_back(answer); });
+        game.Hold(key);
+        game.LetGo(key);
+        EXPECT_THAT(answers, ElementsAre()) << "The prompt took a key while it was still sliding in";
+
+        game.Wait(1s);
+        game.Tap("Prompt/Input");
+        game.Hit(Key::SelectAll);
+        game.Type("Nefer");
+        game.Hold(key);
+        EXPECT_EQ(answers.size(), key == Key::KeypadEnter ? 1 : 0);
+        game.LetGo(key);
+        EXPECT_THAT(answers, ElementsAre("Nefer"));
+        game.Wait(1s);
+    }
+}
+
 TEST_F(WidgetsTest, TabGoesRoundTheFieldsAndTheEyeShowsThePassword) {
     game.Type("Ra");
     game.Hold(Key::LeftShift);

@@ -26,7 +26,8 @@ Script& AddPanel(SceneObject& root, std::string name, Vec2 bodySize) {
 void BuildPopup(SceneObject& root) {
     auto& prompt = AddPanel<PromptScript>(root, "Prompt", {7.2F, 0.9F});
     prompt.inputField = AddField(prompt.Object(), "Input", Sprite("ui/popup").Anchor("input"));
-    prompt.inputField->Submitted.Subscribe(prompt, &PromptScript::OnClose);
+    // Enter hands on what was typed, as the close button does.
+    prompt.Object().GetChild("Close").Get<UIButtonScript>().IsSubmitButton = true;
 
     auto& manager = root.Add<PopupManager>();
     manager.prompt = prompt;

@@ -16,10 +16,9 @@ namespace {
 
 /// The button that Enter presses too. Returns the ring that turns beside it while an answer is awaited.
 SceneObject& AddSubmitButton(SceneObject& page, const std::string& key, std::string_view symbol, float y,
-                             const Action& submit) {
-    page.Add<SubmitOnEnter>(submit);
+                             Action submit) {
     SceneObject& line = page.Child("Submit").At({0, y});
-    AddSymbolButton(line, key, "green_long", symbol, {}, submit);
+    AddSymbolButton(line, key, "green_long", symbol, {}, std::move(submit)).IsSubmitButton = true;
     SceneObject& ring = line.Child("Loading").At({3.55F, 0}).Picture("ui/spinner/ring").Hidden();
     ring.Add<Animator>(AnimationClip(1).Looping().Rotate(ring, {{0, 0}, {1, -360, Ease::Linear}}));
     MirrorForRightToLeft(line);
@@ -84,13 +83,13 @@ void AddRegistrationPage(MenuScript& menu) {
 void AddParentalGatePage(MenuScript& menu) {
     SceneObject& page = AddGardenPage(menu, MenuScript::PARENTAL_CONTROL_PAGE_INDEX, "ParentControl", "PARENT_CONTROL");
     auto& gate = page.Add<ParentControlScript>();
-    const Action submit = [&gate] { gate.OnSubmit(); };
     menu.parentControl = gate;
     gate.menu = menu;
     gate.puzzle = AddTextBox(page, {0, 2.45F}, {8.6F, 1.7F}, 0.5F);
     AddAnswerBox(gate, {0, 1.15F});
-    AddRoundButton(page, "Submit", "ok", {2.05F, 1.15F}, submit).Object().Scaled(0.85F);
-    page.Add<SubmitOnEnter>(submit);
+    auto& submit = AddRoundButton(page, "Submit", "ok", {2.05F, 1.15F}, [&gate] { gate.OnSubmit(); });
+    submit.IsSubmitButton = true;
+    submit.Object().Scaled(0.85F);
     gate.numpad = AddKeypad(page, {0, -1.85F});
 }
 

@@ -35,11 +35,15 @@ void UIButtonScript::OnRelease() {
 
 void UIButtonScript::OnUpdate() {
     if (!IsSubmitButton) return;
-    if (Input::Instance().WentUp(Key::Return) || Input::Instance().WentDown(Key::KeypadEnter)) OnClick.Perform();
+    const Vec2 place = Object().Position();
+    if (std::exchange(lastPlace_, place) != place) return;
+    const Input& input = Input::Instance();
+    if (input.WentUp(Key::Return) || input.WentDown(Key::KeypadEnter)) OnClick.Perform();
 }
 
 // A button that is hidden under the pointer gets neither its release nor its exit.
 void UIButtonScript::OnDisable() {
+    lastPlace_.reset();
     SetShrunk(false);
     if (std::exchange(pointedAt_, false)) ShowNormalSprite();
 }

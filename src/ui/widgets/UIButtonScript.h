@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/widgets/AbstractSelect.h"
@@ -21,7 +22,9 @@ public:
     std::string tooltipKey;
     Ref<TooltipButton> tooltip;
 
-    /// Return and Enter perform `OnClick` too.
+    /// Return, when it is let go, and the keypad's Enter, when it goes down, perform `OnClick` too, whether or not a
+    /// field has the keyboard. A button that moves, such as one on a page that slides in or out, does not listen, so
+    /// one key never submits both a page and the page that it leads to.
     bool IsSubmitButton = false;
 
     void ShowTooltip();
@@ -40,6 +43,9 @@ private:
 
     bool shrunk_ = false;
     bool pointedAt_ = false;
+
+    /// Where it stood in the last frame in which it was active.
+    std::optional<Vec2> lastPlace_;
 };
 
 }  // namespace quillaby
