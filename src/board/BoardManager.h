@@ -31,9 +31,9 @@
 #include "puzzles/status/CoinType.h"
 #include "runtime/base/Color.h"
 #include "runtime/base/Event.h"
-#include "runtime/controls/Toggle.h"
 #include "runtime/scene/SceneObject.h"
 #include "ui/themes/AbstractThemeManager.h"
+#include "ui/widgets/CheckboxScript.h"
 
 namespace quillaby {
 
@@ -58,7 +58,7 @@ public:
     Ref<SceneObject> draw;
     Ref<SceneObject> flipping;
     Ref<SceneObject> selectionMark;
-    Ref<Toggle> lookAtKing;
+    Ref<CheckboxScript> lookAtKing;
     Ref<PuzzleInstructionScript> pis;
     Ref<SuccessFeedbackScript> successFeedback;
     Template playEngine;

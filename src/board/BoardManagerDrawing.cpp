@@ -45,7 +45,7 @@ void BoardManager::BuildBoard() {
     for (const ChessEngine::IPiece& piece : board.getPieces()) {
         if (!piece.IsNone()) placer.PlacePiece(piece.ToString(), piece.square.x, piece.square.y);
     }
-    if (lookAtKing && lookAtKing->IsOn()) placer.LookAtKing();
+    if (lookAtKing && lookAtKing->IsSelected) placer.LookAtKing();
 }
 
 std::vector<SceneObject*> BoardManager::GetActivePieces(ChessEngine::Color color) const {

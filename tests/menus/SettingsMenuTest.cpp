@@ -32,7 +32,7 @@ protected:
         for (const char* theme : {"Egypt1", "Dark", "Metal", "Archs"}) game.Tap(theme);
         game.Turn("Right");
         game.Tap("SHOW_HINT/Band");
-        game.TapAt(game.Object("ReplySpeed").Position());
+        game.Drag(game.Object("ReplySpeed/Handle"), game.Object("ReplySpeed").Position());
     }
 
     void ExpectEverythingChanged() {
@@ -116,8 +116,8 @@ TEST_F(SettingsMenuTest, SlidersGrowTowardsTheEndAtWhichALineOfTheLanguageEnds) 
         EXPECT_NEAR(game.Record().SoundSettings.MusicVolume, leftIsMost ? 0 : 1, 0.01F) << code;
     }
     game.Turn("OptionsTab");
-    const Rect speed = game.Object("ReplySpeed").Get<Renderer>().Bounds();
-    game.TapAt({speed.max.x, speed.Center().y});
+    const Rect speed = game.Object("ReplySpeed/Rail").Get<Renderer>().Bounds();
+    game.Drag(game.Object("ReplySpeed/Handle"), {speed.max.x, speed.Center().y});
     EXPECT_NEAR(game.Record().MoveSpeed, 0, 0.02F);
 }
 

@@ -43,7 +43,7 @@ BoardManager& PuzzleBuilder::Manager() const {
 void PuzzleBuilder::OnMovePlayed(const std::string& move) {
     if (Game::Instance().GameMode != GameMode::Build) return;
     moves_ += ' ' + move;
-    autoSkip->IsOn() ? SkipMove() : ShowPuzzleText();
+    autoSkip->IsSelected ? SkipMove() : ShowPuzzleText();
 }
 
 }  // namespace quillaby

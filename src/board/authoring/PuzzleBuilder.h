@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "runtime/controls/Toggle.h"
 #include "runtime/scene/SceneObject.h"
+#include "ui/widgets/CheckboxScript.h"
 
 namespace quillaby {
 
@@ -18,7 +18,7 @@ public:
     /// The object with the `BoardManager`.
     Ref<SceneObject> ChessBoard;
     /// While it is on, every move is followed by a pass.
-    Ref<Toggle> autoSkip;
+    Ref<CheckboxScript> autoSkip;
 
     /// From the position in the field "FEN".
     void BuildNewPuzzle();

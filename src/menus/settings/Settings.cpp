@@ -66,8 +66,8 @@ void Settings::SaveGameData() const {
 void Settings::OnStart() {
     ShowValues();
     Game::Instance().Refreshing.Subscribe(*this, &Settings::ShowValues);
-    replySpeedSlider->Changed.Subscribe(*this,
-                                        [](float seconds) { Game::Instance().GetGameData().MoveSpeed = seconds; });
+    replySpeedSlider->ValueChanged.Subscribe(*this,
+                                             [](float seconds) { Game::Instance().GetGameData().MoveSpeed = seconds; });
     if (auto* menu = Object().FindInParents<MenuScript>()) {
         menu->MenuOpened.Subscribe(*this, &Settings::SetVolumeSettings);
     } else {

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/controls/Slider.h"
 #include "ui/widgets/SliderScript.h"
 
 namespace quillaby {
@@ -12,7 +11,7 @@ namespace quillaby {
 class Settings : public Component {
 public:
     /// In seconds.
-    Ref<Slider> replySpeedSlider;
+    Ref<SliderScript> replySpeedSlider;
 
     Ref<SliderScript> soundSlider;
     Ref<SliderScript> musicSlider;

@@ -7,7 +7,6 @@
 #include "board/authoring/PuzzleBuilder.h"
 #include "menus/navigation/NavigationPanel.h"
 #include "runtime/base/Event.h"
-#include "runtime/controls/Toggle.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "runtime/scene/Resources.h"
 #include "scenes/kit/Buttons.h"
@@ -40,9 +39,9 @@ void AddPanelButton(SceneObject& panel, const std::string& key, Vec2 position, A
     AddWideButton(panel, key, "green_medium", position, std::move(action)).Object().Scaled(0.66F);
 }
 
-Toggle& AddPanelToggle(SceneObject& panel, std::string name, std::string key, Vec2 position) {
+CheckboxScript& AddPanelCheckbox(SceneObject& panel, std::string name, std::string key, Vec2 position) {
     AddText(panel, std::move(key), position + Vec2{0.38F, 0}, {.size = 0.24F, .box = {1.7F, 0.7F}, .wrap = true});
-    return AddToggle(panel, std::move(name), position + Vec2{-0.9F, 0});
+    return AddCheckbox(panel, std::move(name), position + Vec2{-0.9F, 0});
 }
 
 void BuildBuilderPanel(SceneObject& root) {
@@ -51,7 +50,7 @@ void BuildBuilderPanel(SceneObject& root) {
     AddField(root, "FEN", PanelRow(0, ROWS), "FEN", FieldKind::Short);
     AddPanelButton(root, "NEW_PUZZLE", PanelRow(1, ROWS), [&builder] { builder.BuildNewPuzzle(); });
     AddPanelButton(root, "SKIP_MOVE", PanelRow(2, ROWS), [&builder] { builder.SkipMove(); });
-    builder.autoSkip = AddPanelToggle(root, "AutoSkip", "AUTO_SKIP", PanelRow(3, ROWS));
+    builder.autoSkip = AddPanelCheckbox(root, "AutoSkip", "AUTO_SKIP", PanelRow(3, ROWS));
     AddPanelButton(root, "SHOW_PUZZLE_TEXT", PanelRow(4, ROWS), [&builder] { builder.ShowPuzzleText(); });
     AddField(root, "Result", PanelRow(5, ROWS), {}, FieldKind::Short);
 }
@@ -63,7 +62,7 @@ void AddDraftPanel(SceneObject& scene, BoardManager& board) {
     AddField(panel, "fen", PanelRow(0, ROWS), "FEN", FieldKind::Short);
     AddPanelButton(panel, "NEXT_PUZZLE", PanelRow(1, ROWS), [&board] { board.BuildNewPuzzle(); });
     AddField(panel, "puzzleResult", PanelRow(2, ROWS), {}, FieldKind::Short);
-    board.lookAtKing = AddPanelToggle(panel, "LookAtKing", "LOOK_AT_KING", PanelRow(3, ROWS));
+    board.lookAtKing = AddPanelCheckbox(panel, "LookAtKing", "LOOK_AT_KING", PanelRow(3, ROWS));
 }
 
 void AddAuthoringButton(NavigationPanel& navigation) {

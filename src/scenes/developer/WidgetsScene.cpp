@@ -40,13 +40,10 @@ void AddSampleForm(SceneObject& scene) {
     mirror.FlipTextAlignments = true;
     mirror.items = {AddCheckbox(form, "Checkbox", {-2.5F, 1}).Object(),
                     AddText(form, "REMEMBER_ME", {0.5F, 1}, {.align = Align::Left, .box = {4.8F, 0}}).Object()};
-    AddVolumeSlider(form, "Volume", {0, 0});
-    AddToggle(form, "Toggle", {-2.5F, -1});
-    AddLink(form, "PRIVACY_POLICY", {0.5F, -1}, 4, "www.quillaby.invalid");
-
     // The star dims as it is slid away from the middle.
-    SceneObject& star = AddSlider(form, "Slider", {0, -2}, 0, 1).handle->Child("Star").Picture("ui/star");
+    SceneObject& star = AddSlider(form, "Volume", {0, 0}).Handle->Object().Child("Star").Picture("ui/star");
     star.Add<DynamicTransparancy>().MaxOpacityLocalX = form.localPosition.x;
+    AddLink(form, "PRIVACY_POLICY", {0.5F, -1}, 4, "www.quillaby.invalid");
 }
 
 void AddSampleKeypad(SceneObject& scene) {

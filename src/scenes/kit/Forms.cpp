@@ -86,13 +86,7 @@ CheckboxScript& AddCheckbox(SceneObject& parent, std::string name, Vec2 position
     return checkbox;
 }
 
-Toggle& AddToggle(SceneObject& parent, std::string name, Vec2 position) {
-    auto& toggle = parent.Child(std::move(name)).At(position).Picture("ui/checkbox/unchecked").Tappable().Add<Toggle>();
-    toggle.mark = toggle.Object().Child("Mark").Picture("ui/checkbox/checked").Hidden();
-    return toggle;
-}
-
-SliderScript& AddVolumeSlider(SceneObject& parent, std::string name, Vec2 position) {
+SliderScript& AddSlider(SceneObject& parent, std::string name, Vec2 position, float maxValue) {
     SceneObject& object = parent.Child(std::move(name)).At(position);
     SceneObject& rail = object.Child("Rail").Picture("ui/slider/rail");
     auto& handle = object.Child("Handle").Picture("ui/slider/handle").Tappable().Add<HandleScript>();
@@ -101,20 +95,7 @@ SliderScript& AddVolumeSlider(SceneObject& parent, std::string name, Vec2 positi
     handle.rail = rail;
     auto& slider = object.Add<SliderScript>();
     slider.Handle = handle;
-    RunFromReadersSide(object);
-    return slider;
-}
-
-Slider& AddSlider(SceneObject& parent, std::string name, Vec2 position, float minValue, float maxValue) {
-    const Sprite rail = "ui/slider/rail";
-    const Sprite handle = "ui/slider/handle";
-    SceneObject& object = parent.Child(std::move(name)).At(position).Picture(rail);
-    object.Tappable(handle.Size() + Vec2{rail.Size().x, 0}).Add<Pointable>();
-    auto& slider = object.Add<Slider>();
-    slider.handle = object.Child("Handle").Picture(handle);
-    slider.travel = rail.Size().x;
-    slider.minValue = minValue;
-    slider.maxValue = maxValue;
+    slider.MaxValue = maxValue;
     RunFromReadersSide(object);
     return slider;
 }

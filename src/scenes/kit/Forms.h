@@ -3,8 +3,6 @@
 #include <string>
 
 #include "runtime/controls/InputField.h"
-#include "runtime/controls/Slider.h"
-#include "runtime/controls/Toggle.h"
 #include "ui/widgets/CheckboxScript.h"
 #include "ui/widgets/LinkScript.h"
 #include "ui/widgets/NumPadScript.h"
@@ -20,11 +18,9 @@ InputField& AddField(SceneObject& parent, std::string name, Vec2 position, std::
 
 /// The box alone, named after its purpose; its caption is the page's to place.
 CheckboxScript& AddCheckbox(SceneObject& parent, std::string name, Vec2 position);
-Toggle& AddToggle(SceneObject& parent, std::string name, Vec2 position);
 
-/// Both are 4 wide. The first is moved by its handle, the second by a press anywhere on it.
-SliderScript& AddVolumeSlider(SceneObject& parent, std::string name, Vec2 position);
-Slider& AddSlider(SceneObject& parent, std::string name, Vec2 position, float minValue, float maxValue);
+/// A rail 4 wide with a handle, whose value runs from 0 to `maxValue`.
+SliderScript& AddSlider(SceneObject& parent, std::string name, Vec2 position, float maxValue = 1);
 
 /// Three keys wide and four high, 1.1 apart. They are named "0" to "9" and "Delete".
 NumPadScript& AddKeypad(SceneObject& parent, Vec2 position);

@@ -41,7 +41,7 @@ SliderScript& AddVolumeLine(SceneObject& volumes, SoundType type, const std::str
     soundSwitch.SoundType = type;
     soundSwitch.disabled = button.Child("Off").Picture("ui/button/off").Hidden();
     AddCaption(volumes, key, {-1.95F, y}, 3.8F);
-    return AddVolumeSlider(volumes, key + "_VOLUME", {2.6F, y});
+    return AddSlider(volumes, key + "_VOLUME", {2.6F, y});
 }
 
 void AddTrackRow(SceneObject& page, float y) {
@@ -110,9 +110,9 @@ SceneObject& AddSettingBand(SceneObject& page, const std::string& key, std::stri
     return band;
 }
 
-Slider& AddReplySpeed(SceneObject& page, float y) {
+SliderScript& AddReplySpeed(SceneObject& page, float y) {
     SceneObject& band = AddSettingBand(page, "REPLY_SPEED", "speed", y);
-    Slider& slider = AddSlider(band, "ReplySpeed", {2.7F, 0}, 0, LONGEST_REPLY_SECONDS);
+    SliderScript& slider = AddSlider(band, "ReplySpeed", {2.7F, 0}, LONGEST_REPLY_SECONDS);
     MirrorForRightToLeft(band);
     return slider;
 }
