@@ -13,6 +13,7 @@
 #include "runtime/animation/AnimationClip.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/base/Event.h"
+#include "runtime/render/Camera.h"
 #include "runtime/scene/Resources.h"
 #include "runtime/scene/SceneObject.h"
 #include "scenes/board/Authoring.h"
@@ -57,6 +58,9 @@ NavigationPanel& AddBoardNavigation(SceneObject& scene, BoardManager& board) {
     AddBackButton(scene.Child("BackToPrevious"));
     SceneObject& city = AddRoundButton(scene, "City", "city", {}, BoardManager::BackToMain, "HOME").Object();
     PinToCorner(city, Corner::TopLeft, SceneChanger::IsHistory() ? 1 : 0);
+    // Beside the back button it would touch the frame's corner on a narrow screen, so there it goes below it, past the
+    // flip button.
+    if (SceneChanger::IsHistory()) PinElsewhereWhenNarrow(city, {CORNER_MARGIN, -2.9F});
 
     auto& panel = scene.Child("NavigationPanel").Add<NavigationPanel>();
     panel.ChessBoard = board.Object();
@@ -89,10 +93,12 @@ void AddBoardButtons(SceneObject& scene, BoardManager& board, GameMode mode) {
     AddHintPointer(buttons, EventManager::SECOND_FAILURE, hint.localPosition + Vec2{0, 0.6F}).Rotated(180);
 }
 
-/// The walk-through names the script.
+/// The walk-through names the script. On a narrow screen, where the frame leaves room for one button beside it, the
+/// help button goes to the other bottom corner, below the display pieces.
 void AddWalkThroughHelp(SceneObject& scene) {
     AddHelpRunner(scene, "", false);
-    PinToCorner(AddHelpButton(scene, {}).Object(), Corner::BottomLeft, 1);
+    SceneObject& help = PinToCorner(AddHelpButton(scene, {}).Object(), Corner::BottomLeft, 1);
+    PinElsewhereWhenNarrow(help, {Camera::NARROWEST_VIEW.x - CORNER_MARGIN, CORNER_MARGIN});
 }
 
 void BuildBoardScene(SceneObject& scene) {

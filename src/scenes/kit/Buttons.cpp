@@ -46,8 +46,10 @@ UIButtonScript& AddRoundButton(SceneObject& parent, std::string name, std::strin
 UIButtonScript& AddWideButton(SceneObject& parent, const std::string& key, std::string_view look, Vec2 position,
                               Action action) {
     auto& button = AddButton(parent, key, fmt::format("ui/wide/{}", look), position, std::move(action));
-    AddText(button.Object(), key, {}, {.size = 0.38F, .box = {button.normal.Size().x - 0.7F, 0.66F}, .wrap = true},
-            look.starts_with("plain") ? Palette::TEXT : Palette::WHITE);
+    // A text too long for one line takes two, which the plate holds at nearly the size of one, before it shrinks.
+    const TextStyle style{
+        .size = 0.38F, .box = {button.normal.Size().x - 0.7F, 0.76F}, .wrap = true, .lineSpacing = 1.05F};
+    AddText(button.Object(), key, {}, style, look.starts_with("plain") ? Palette::TEXT : Palette::WHITE);
     return button;
 }
 

@@ -1,5 +1,9 @@
 #include "scenes/kit/Stagecraft.h"
 
+#include <algorithm>
+#include <array>
+
+#include "app/ScreenResolutionMonitor.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -9,6 +13,41 @@
 #include "ui/sound/SceneSounds.h"
 
 namespace quillaby {
+namespace {
+
+constexpr std::array NARROW_SCREENS{AspectRatio::_4x3, AspectRatio::_1x1};
+
+bool IsNarrow() {
+    const AspectRatio aspect = ScreenResolutionMonitor::GetAspectRatio();
+    return std::find(NARROW_SCREENS.begin(), NARROW_SCREENS.end(), aspect) != NARROW_SCREENS.end();
+}
+
+/// Takes its object's size and place when it starts as those of a wide screen.
+class NarrowLook : public Component {
+public:
+    NarrowLook(float share, std::optional<Vec2> place) : share_(share), narrowPlace_(place) {}
+
+    void OnStart() override {
+        wideScale_ = Object().localScale;
+        widePlace_ = Object().Position();
+        ScreenResolutionMonitor::Instance().ResolutionChanged.Subscribe(*this, &NarrowLook::Adjust);
+        Adjust();
+    }
+
+private:
+    void Adjust() {
+        const bool narrow = IsNarrow();
+        Object().localScale = wideScale_ * (narrow ? share_ : 1);
+        if (narrowPlace_) Object().SetPosition(narrow ? *narrowPlace_ : widePlace_);
+    }
+
+    float share_;
+    std::optional<Vec2> narrowPlace_;
+    Vec2 wideScale_;
+    Vec2 widePlace_;
+};
+
+}  // namespace
 
 SceneObject& AddScenery(SceneObject& scene, Sprite picture) {
     return scene.Child("Scenery").Picture(picture).InLayer(Layer::Background);
@@ -33,9 +72,13 @@ SceneObject& PinToScreen(SceneObject& object, Vec2 edge, Vec2 offset) {
 
 void PinElsewhereWhenNarrow(SceneObject& pinned, Vec2 offset, const std::string& scene) {
     auto& adjuster = pinned.Get<ScreenAdjuster>();
-    for (const AspectRatio narrow : {AspectRatio::_4x3, AspectRatio::_1x1}) {
+    for (const AspectRatio narrow : NARROW_SCREENS) {
         adjuster.aspectBasedOverrides.push_back({narrow, offset, scene});
     }
+}
+
+void ResizeWhenNarrow(SceneObject& object, float share, std::optional<Vec2> place) {
+    object.Add<NarrowLook>(share, place);
 }
 
 SceneObject& AddPointingHand(SceneObject& parent, Vec2 position) {

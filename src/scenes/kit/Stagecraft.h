@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/base/Color.h"
@@ -23,6 +24,10 @@ SceneObject& PinToScreen(SceneObject& object, Vec2 edge, Vec2 offset);
 /// Gives a pinned object another offset on the screens narrower than 3:2, where the board's frame all but reaches the
 /// sides: in the scene of that name only, when one is given.
 void PinElsewhereWhenNarrow(SceneObject& pinned, Vec2 offset, const std::string& scene = {});
+
+/// Gives an object another size on the screens narrower than 3:2, as a share of its own, and perhaps another place in
+/// the world, for one that is not pinned.
+void ResizeWhenNarrow(SceneObject& object, float share, std::optional<Vec2> place = {});
 
 /// A bobbing hand with its fingertip on the object's origin, pointing up unless the object is turned.
 SceneObject& AddPointingHand(SceneObject& parent, Vec2 position);

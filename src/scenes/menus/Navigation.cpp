@@ -10,7 +10,6 @@
 namespace quillaby {
 namespace {
 
-constexpr float CORNER_MARGIN = 0.72F;
 constexpr float CORNER_SLOT_WIDTH = 1.2F;
 
 constexpr float PILLAR_X = 10;

@@ -8,6 +8,9 @@ namespace quillaby {
 // screen, and `slot` counts the places from that corner inwards.
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
 
+/// How far the middle of the first slot is from both edges.
+constexpr float CORNER_MARGIN = 0.72F;
+
 SceneObject& AddBackButton(SceneObject& scene, Corner corner = Corner::TopLeft, int slot = 0);
 SceneObject& AddCityButton(SceneObject& scene, Corner corner = Corner::TopLeft, int slot = 1);
 SceneObject& AddSettingsButton(SceneObject& scene, Corner corner = Corner::BottomLeft, int slot = 0);

@@ -16,25 +16,30 @@
 namespace quillaby {
 namespace {
 
+constexpr float CAPTIONED_SCALE = 1.3F;
+constexpr float BOARD_BUTTON_SCALE = 0.9F;
+
 /// A disc with its caption below it.
 SceneObject& AddCaptionedButton(SceneObject& root, std::string name, std::string_view symbol, std::string caption,
                                 Vec2 position, Action action) {
     SceneObject& button = AddRoundButton(root, std::move(name), symbol, position, std::move(action)).Object();
     const TextStyle style{.size = 0.27F, .box = {1.55F, 0.4F}, .outline = 0.14F, .outlineColor = Palette::INK};
-    AddText(button.Scaled(1.3F), std::move(caption), {0, -0.75F}, style, Palette::WHITE);
+    AddText(button.Scaled(CAPTIONED_SCALE), std::move(caption), {0, -0.75F}, style, Palette::WHITE);
     return button;
 }
 
-/// The piece as a chess set has it, and as a little Egyptian who turns round and round.
+/// The piece as a chess set has it, and as a little Egyptian who turns round and round. On a narrow screen both stand
+/// smaller below the case's handle, where the frame leaves them the width of a button.
 void AddDisplayPieces(PieceWalkMe& walk, char letter) {
-    const auto untouchable = [letter](const GameAssets::PieceTheme& set) {
-        return [piece = set.at(letter)](SceneObject& root) {
+    const auto untouchable = [letter](const GameAssets::PieceTheme& set, float narrowShare, Vec2 narrowPlace) {
+        return [piece = set.at(letter), narrowShare, narrowPlace](SceneObject& root) {
             piece(root);
             root.Get<Collider>().takesPointer = false;
+            ResizeWhenNarrow(root, narrowShare, narrowPlace);
         };
     };
-    walk.classicPieceTemplate = untouchable(GameAssets::Instance().classic);
-    walk.styledPieceTemplate = untouchable(GameAssets::Instance().egypt);
+    walk.classicPieceTemplate = untouchable(GameAssets::Instance().classic, 0.58F, {5.63F, -2.8F});
+    walk.styledPieceTemplate = untouchable(GameAssets::Instance().egypt, 0.53F, {5.63F, -1.33F});
     walk.whitePiecePosition = {5.1F, -3.7F};
     walk.blackPiecePosition = {5.1F, -1};
     walk.spinVelocity = 20;
@@ -58,9 +63,15 @@ PieceWalkMe& AddWalkThrough(SceneObject& root, char letter, std::string script, 
     // It can be tapped while the narrators speak, and so would float over a menu.
     walk.continueBtn->InLayer(Layer::Narrator, 5).Add<HideableSceneObject>();
     walk.continueBtn->Add<Blinker>();
-    // On a narrow screen the upgrade button takes its place, and it joins the replay button on the other side.
-    PinToScreen(*walk.continueBtn, {0.5F, 0.5F}, walk.continueBtn->localPosition);
-    PinElsewhereWhenNarrow(*walk.continueBtn, {-5.6F, 1.55F});
+    // On a narrow screen the upgrade button takes its place, and it joins the replay button on the other side. There
+    // the two stand below the case's handle, which their captions would cross, and as large as the board's other
+    // buttons.
+    for (const auto& [button, narrowPlace] :
+         {std::pair{walk.continueBtn, Vec2{-5.72F, -1.17F}}, {walk.replayBtn, Vec2{-5.72F, -2.55F}}}) {
+        PinToScreen(*button, {0.5F, 0.5F}, button->localPosition);
+        PinElsewhereWhenNarrow(*button, narrowPlace);
+        ResizeWhenNarrow(*button, BOARD_BUTTON_SCALE / CAPTIONED_SCALE);
+    }
     return walk;
 }
 
