@@ -209,6 +209,8 @@ void Tour::VisitBoard(const std::string& lesson) {
     MeetNarrators("walk-through");
     game_.Wait(4s);
     Shoot("walk-through");
+    game_.WaitUntil("the end of the walk-through", [this] { return game_.CanTap("Replay"); });
+    Shoot("walk-through-ended");
     TapWhenFree("Back");
     game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
     game_.Wait(1s);
