@@ -58,9 +58,9 @@ NavigationPanel& AddBoardNavigation(SceneObject& scene, BoardManager& board) {
     AddBackButton(scene.Child("BackToPrevious"));
     SceneObject& city = AddRoundButton(scene, "City", "city", {}, BoardManager::BackToMain, "HOME").Object();
     PinToCorner(city, Corner::TopLeft, SceneChanger::IsHistory() ? 1 : 0);
-    // Beside the back button it would touch the frame's corner on a narrow screen, so there it goes below it, past the
-    // flip button.
-    if (SceneChanger::IsHistory()) PinElsewhereWhenNarrow(city, {CORNER_MARGIN, -2.9F});
+    // Beside the back button it would touch the frame's corner on a narrow screen, so there it goes below it, with the
+    // flip button between the two, and above the shelves of an open case.
+    if (SceneChanger::IsHistory()) PinElsewhereWhenNarrow(city, {CORNER_MARGIN, -2.25F});
 
     auto& panel = scene.Child("NavigationPanel").Add<NavigationPanel>();
     panel.ChessBoard = board.Object();
@@ -73,11 +73,15 @@ NavigationPanel& AddBoardNavigation(SceneObject& scene, BoardManager& board) {
 /// The buttons that act on the board stay beside it, above and below the capture cases.
 void AddBoardButtons(SceneObject& scene, BoardManager& board, GameMode mode) {
     SceneObject& buttons = scene.Child("Buttons").InLayer(Layer::Controls);
-    const auto add = [&buttons](const char* name, const char* symbol, Vec2 position, Action action, const char* key) {
-        AddRoundButton(buttons, name, symbol, position, std::move(action), key).Object().Scaled(0.9F);
+    const auto add = [&buttons](const char* name, const char* symbol, Vec2 position, Action action,
+                                const char* key) -> SceneObject& {
+        return AddRoundButton(buttons, name, symbol, position, std::move(action), key).Object().Scaled(0.9F);
     };
-    add(
+    SceneObject& flip = add(
         "Flip", "flip", {-5.03F, 3.2F}, [&board] { board.FlipBoard(); }, "FLIP_BOARD");
+    // On a narrow screen it makes room for the city button below it.
+    PinToScreen(flip, {0.5F, 0.5F}, flip.localPosition);
+    PinElsewhereWhenNarrow(flip, {-5.05F, 3.5F});
     if (mode == GameMode::WalkMe) return;
 
     const bool isSolving = mode == GameMode::Solve;
