@@ -1,3 +1,4 @@
+#include "app/Localized.h"
 #include "app/SceneChanger.h"
 #include "backend/OnlinePlayer.h"
 #include "menus/GrownUp.h"
@@ -7,6 +8,7 @@
 #include "progress/wallet/WalletManager.h"
 #include "puzzles/levels/LevelFactory.h"
 #include "runtime/base/Text.h"
+#include "runtime/render/Label.h"
 
 namespace quillaby {
 namespace {
@@ -223,6 +225,17 @@ TEST_F(AccountPagesTest, ThePrivacyPageLiesBehindTheGateAndLeadsBackPastIt) {
                             "http://localhost:8080/cp/settings?category=account-details&item=delete-info"));
     game.Turn("PreviousPage");
     EXPECT_TRUE(game.CanTap("Nickname"));
+}
+
+TEST_F(AccountPagesTest, ALongNameOnAButtonTakesTwoLinesRatherThanShrinking) {
+    game.Visit("Tent");
+    Localized::Instance().SetLanguage(LanguageId::Russian);
+    game.Turn("PRIVACY");
+    game.PassTheGate();
+    for (const char* key : {"TERMS_AND_CONDITIONS", "PRIVACY_POLICY", "DELETE_PERSONAL_INFO"}) {
+        const Label& label = game.Object(std::string(key) + "/Text").Get<Label>();
+        EXPECT_GT(label.FittedSize(), 0.9F * label.style.size) << key;
+    }
 }
 
 TEST_F(AccountPagesTest, TheDeploymentsAccessCodeOpensTheDebugPage) {

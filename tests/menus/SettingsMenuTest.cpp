@@ -1,6 +1,9 @@
+#include <set>
+
 #include "app/Localized.h"
 #include "board/captures/PieceCalculatorScript.h"
 #include "menus/GrownUp.h"
+#include "runtime/render/Label.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SpriteRenderer.h"
 #include "support/ChessPlayer.h"
@@ -119,6 +122,20 @@ TEST_F(SettingsMenuTest, SlidersGrowTowardsTheEndAtWhichALineOfTheLanguageEnds) 
     const Rect speed = game.Object("ReplySpeed/Rail").Get<Renderer>().Bounds();
     game.Drag(game.Object("ReplySpeed/Handle"), {speed.max.x, speed.Center().y});
     EXPECT_NEAR(game.Record().MoveSpeed, 0, 0.02F);
+}
+
+TEST_F(SettingsMenuTest, TheNamesOfTheLooksShareTheSizeAtWhichTheLongestFitsItsCard) {
+    game.Visit("Workshop");
+    game.Tap("Languages/ru");
+    game.Turn("ThemesTab");
+    std::set<float> sizes;
+    for (const Label* label : game.Object("Panels").FindAllInChildren<Label>()) {
+        if (label->style.size >= 0.4F) continue;  // a heading
+        sizes.insert(label->FittedSize());
+        EXPECT_LE(label->LocalBounds().Width(), label->style.box.x + 0.001F) << label->text;
+    }
+    EXPECT_EQ(sizes.size(), 1);
+    EXPECT_LT(*sizes.begin(), 0.3F) << "No name had to shrink";
 }
 
 TEST_F(SettingsMenuTest, TheScreenCanBeChosenExceptInABrowser) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/Game.h"
 #include "menus/listings/NextSubLevelHinter.h"
@@ -70,10 +71,14 @@ void AddListings(SceneObject& scene, const Level& level) {
     const int count = level.GetSubLevelsCount();
     const ListingRows rows = ListingRows::For(count);
     SceneObject& listings = scene.Child("Listings");
+    std::vector<Ref<Label>> captions;
     for (int index = 0; index < count; ++index) {
         ListingScript& listing = AddListing(listings, level.Name(), level.GetAllSubLevels()[index]->Name, index + 1);
         listing.Object().At(rows.Position(index, count)).Scaled(rows.scale);
+        captions.emplace_back(listing.Object().GetChild("Caption").GetChild("Text").Get<Label>());
     }
+    // A name with a word too long for its plate shrinks, and the others with it.
+    ShareOneSize(listings, std::move(captions));
 }
 
 /// The next lesson blinks, and a hand points at it when the narrators have spoken.

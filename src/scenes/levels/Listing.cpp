@@ -27,7 +27,8 @@ void AddCaption(ListingScript& listing) {
     listing.AfterEnlarge.Subscribe(plate, [&plate] { plate.At(UNDER_LARGE); });
     listing.AfterShrink.Subscribe(plate, [&plate] { plate.At(UNDER_SMALL); });
 
-    const TextStyle style{.size = 0.25F, .box = {1.86F, 0.44F}, .wrap = true, .lineSpacing = 1.02F};
+    // Two lines fit the plate at the size of one.
+    const TextStyle style{.size = 0.25F, .box = {1.86F, 0.52F}, .wrap = true, .lineSpacing = 1.02F};
     SceneObject& text = AddText(plate, "", {}, style).Object();
     text.Add<ListingCaption>();
     plate.Add<Animator>(AnimationClip(0.25F).Fade(plate, {{0, 0}, {0.25F, 1}}).Show(text, {{0, true}}));

@@ -82,9 +82,9 @@ CardBinding BindLayer(std::string ThemeSettings::*setting, void (*change)(const 
     };
 }
 
-/// A heading over a row of cards, each named after its theme.
+/// A heading over a row of cards, each named after its theme, whose captions it adds to the others.
 void AddThemePanel(SceneObject& panels, const std::string& key, Vec2 position, const std::vector<ThemeCard>& cards,
-                   const CardBinding& bind) {
+                   const CardBinding& bind, std::vector<Ref<Label>>& captions) {
     const float pitch = cards.size() > 2 ? 1.68F : 2.1F;
     SceneObject& panel = panels.Child(key).At(position);
     panel.Child("Back").Picture("ui/menu/panel").Scaled({1.02F, 0.93F});
@@ -96,7 +96,8 @@ void AddThemePanel(SceneObject& panels, const std::string& key, Vec2 position, c
         card.Picture(fmt::format("board/theme/{}", look.picture)).Tappable().Add<ButtonSounds>();
         card.Add<ButtonWithShadow>().onMouseOverScale = 1.05F;
         bind(card, card.Child("Marker").Picture("board/theme/selected").Hidden(), look.theme);
-        AddText(panel, look.captionKey, {x, -1.17F}, {.size = 0.3F, .box = {pitch - 0.15F, 0}});
+        const TextStyle style{.size = 0.3F, .box = {pitch - 0.15F, 0}};
+        captions.emplace_back(AddText(panel, look.captionKey, {x, -1.17F}, style).Object().Get<Label>());
     }
     MirrorForRightToLeft(panel);
 }
@@ -153,23 +154,26 @@ void FillSoundPage(SceneObject& page, Settings& settings) {
 
 void FillThemePage(SceneObject& page) {
     SceneObject& panels = page.Child("Panels").At({0, 0.22F});
+    std::vector<Ref<Label>> captions;
     AddThemePanel(panels, "PIECES", {-2.8F, 1.65F},
                   {{PiecesThemeManager::THEME_CLASSIC1, "pieces_classic", "PIECES_CLASSIC"},
                    {PiecesThemeManager::THEME_EGYPT_1, "pieces_egypt", "PIECES_EGYPT"},
                    {PiecesThemeManager::THEME_EGYPT_TORSO, "pieces_torso", "PIECES_EGYPT_TORSO"}},
-                  BindPieces);
+                  BindPieces, captions);
     AddThemePanel(panels, "SQUARES", {2.8F, 1.65F},
                   {{SquaresThemeManager::THEME_LIGHT, "squares_light", "SQUARES_LIGHT"},
                    {SquaresThemeManager::THEME_DARK, "squares_dark", "SQUARES_DARK"}},
-                  BindLayer(&ThemeSettings::Squares, Settings::ChangeSquares));
+                  BindLayer(&ThemeSettings::Squares, Settings::ChangeSquares), captions);
     AddThemePanel(panels, "BOARD_FRAME", {-2.8F, -1.65F},
                   {{BoardFrameThemeManager::THEME_WOODEN, "frame_wooden", "FRAME_WOODEN"},
                    {BoardFrameThemeManager::THEME_METAL, "frame_metal", "FRAME_METAL"}},
-                  BindLayer(&ThemeSettings::Frame, Settings::ChangeBoardFrame));
+                  BindLayer(&ThemeSettings::Frame, Settings::ChangeBoardFrame), captions);
     AddThemePanel(panels, "BACKGROUND", {2.8F, -1.65F},
                   {{BackgoundThemeManager::THEME_COLUMNS, "background_columns", "BACKGROUND_COLUMNS"},
                    {BackgoundThemeManager::THEME_ARCHS, "background_archs", "BACKGROUND_ARCHES"}},
-                  BindLayer(&ThemeSettings::Background, Settings::ChangeBackground));
+                  BindLayer(&ThemeSettings::Background, Settings::ChangeBackground), captions);
+    // A long name shrinks to the width of its card, and all the others with it.
+    ShareOneSize(panels, std::move(captions));
     MirrorForRightToLeft(panels);
 }
 
