@@ -184,6 +184,12 @@ void FillOptionsPage(SceneObject& page, Settings& settings) {
     options.showFeedback = AddPlayOption(page, "SHOW_SUCCESS_DIALOG", "star", 0.8F);
     options.autoShowHint = AddPlayOption(page, "SHOW_HINT", "hint", -0.25F);
     AddResolutions(page, -1.3F);
+    // A caption too long for its band shrinks, and the others with it.
+    std::vector<Ref<Label>> captions;
+    for (const char* band : {"REPLY_SPEED", "SHOW_NEXT_UNSOLVED", "SHOW_SUCCESS_DIALOG", "SHOW_HINT", "RESOLUTION"}) {
+        captions.emplace_back(page.GetChild(band).GetChild("Text").Get<Label>());
+    }
+    ShareOneSize(page, std::move(captions));
 
     SceneObject& undo = page.Child("Undo").At({0, -2.47F}).Scaled(0.88F);
     AddSymbolButton(undo, "RELOAD_SETTINGS", "blue_long", "reload", {-3.05F, 0}, Settings::LoadGameData);
