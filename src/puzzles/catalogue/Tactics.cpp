@@ -83,7 +83,7 @@ PuzzleList TacticsPuzzlesFactory::GetPin1Puzzles() {
         {"TP1P13", SILVER, "2r5/6p1/2n2k1p/4pr2/2R5/2P1B3/6PP/1R4K1 w - - 0 1", "Rb1b6[Rc4c6 rc8c6] kf6e6 Rb6c6[Rc4c6]"},
         {"TP1P14", GOLD,   "4k2r/p4pp1/1p1p3p/8/3Pn3/6P1/PP3P1P/R4BK1 w - - 0 1", "Ra1e1 pd6d5 Pf2f3 ke8d7 Pf3e4"},
         {"TP1P15", GOLD,   "2q3k1/5pp1/b6p/8/R7/4P3/2Q2P2/4K3 w - - 0 1", "Qc2c8[Qc2h7 kg8h7] ba6c8 Ra4a8 kg8f8 Ra8c8"},
-        {"TP1P16", GOLD,   "r2nkb1r/1b4pp/p2p4/1pp5/4q3/2P2N1P/PP1Q1PP1/RNB2RK1 w kq - 0 1", "Rf1e1 bf8e7 Re1e4"},
+        {"TP1P16", GOLD,   "1n3k2/pp4pp/8/4q3/2B5/8/PP1B1PPP/R5K1 w - - 0 1", "Bd2b4 kf8e8 Ra1e1 nb8d7 Re1e5"},
         {"TP1P17", BRONZE, "6nk/3Q4/6p1/4r2p/7P/8/8/7K w - - 0 1", "Qd7d4[Qd7g7[Qd7h7 kh8h7] kh8g7] ng8h6 Qd4e5", "d7d4 d4h8"},
         {"TP1P18", BRONZE, "3k4/3r1p2/4pn2/8/4P3/5P2/8/4K1Q1 w - - 0 1", "Qg1g5[Qg1g8 nf6g8] kd8e8 Qg5f6"},
         {"TP1P19", BRONZE, "2r5/5p2/3b2k1/6p1/8/4P3/1Q3PK1/8 w - - 0 1", "Qb2b6[Qb2c2[Qb2f6 kg6f6] rc8c2] rc8e8 Qb6d6"},
