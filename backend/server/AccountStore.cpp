@@ -36,7 +36,8 @@ Profile ProfileOf(const std::vector<std::string>& row) {
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& directory) : database_(CreateFile(directory)) {
+AccountStore::AccountStore(const std::filesystem::path& directory, const Limits& limits)
+    : limits_(limits), database_(CreateFile(directory)) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium does not start");
     InTransaction([&] {
         for (const char* table : TABLES) Execute(table);
@@ -60,8 +61,8 @@ std::optional<std::string> AccountStore::LogIn(const std::string& username, cons
     return token;
 }
 
-void AccountStore::LogOut(const std::string& device) {
-    Execute("DELETE FROM logins WHERE device = ?", {device});
+void AccountStore::LogOut(const std::string& token) {
+    Execute("DELETE FROM logins WHERE token_digest = ?", {Digest(token)});
 }
 
 std::optional<Profile> AccountStore::FindByToken(const std::string& token) {
@@ -104,7 +105,19 @@ std::vector<Profile> AccountStore::ProfilesWithProgress() {
 }
 
 void AccountStore::AppendToLog(const std::string& device, const std::string& entries) {
-    Execute("INSERT INTO remote_log VALUES (?, ?)", {device, entries});
+    const std::string perDevice = std::to_string(limits_.logRowsPerDevice);
+    const std::string inAll = std::to_string(limits_.logRows);
+    InTransaction([&] {
+        Execute("INSERT INTO remote_log VALUES (?, ?)", {device, entries});
+        Execute(
+            "DELETE FROM remote_log WHERE device = ? AND rowid <= (SELECT rowid FROM remote_log WHERE device = ?"
+            " ORDER BY rowid DESC LIMIT 1 OFFSET CAST(? AS INTEGER))",
+            {device, device, perDevice});
+        Execute(
+            "DELETE FROM remote_log WHERE rowid <= (SELECT rowid FROM remote_log ORDER BY rowid DESC LIMIT 1 OFFSET "
+            "CAST(? AS INTEGER))",
+            {inAll});
+    });
 }
 
 std::filesystem::path AccountStore::CreateFile(const std::filesystem::path& directory) {

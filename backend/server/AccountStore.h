@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/server/Limits.h"
 #include "hosts/desktop/services/SqliteFile.h"
 
 namespace quillaby::backend {
@@ -29,7 +30,7 @@ public:
     using Revision = std::function<std::string(const std::string& progress, const FirstArrival& isFirstArrival)>;
 
     /// Makes the directory and the file, for their owner alone, when they are missing.
-    explicit AccountStore(const std::filesystem::path& directory);
+    AccountStore(const std::filesystem::path& directory, const Limits& limits);
 
     /// False when the name is taken.
     bool Register(const std::string& username, const std::string& email, const std::string& password);
@@ -37,7 +38,8 @@ public:
     /// A new token, or nothing for a wrong name or password.
     std::optional<std::string> LogIn(const std::string& username, const std::string& password,
                                      const std::string& device);
-    void LogOut(const std::string& device);
+    /// Ends the login of this token alone.
+    void LogOut(const std::string& token);
     std::optional<Profile> FindByToken(const std::string& token);
 
     void SaveSettings(const Profile& profile);
@@ -47,6 +49,7 @@ public:
     void ReviseProgress(const std::string& profileId, const Revision& revise);
     std::vector<Profile> ProfilesWithProgress();
 
+    /// Keeps the newest rows within the limits, for the device and in all.
     void AppendToLog(const std::string& device, const std::string& entries);
 
 private:
@@ -56,6 +59,7 @@ private:
     SqliteFile::Rows Execute(const char* sql, std::initializer_list<std::string_view> parameters = {});
     void InTransaction(const std::function<void()>& work);
 
+    Limits limits_;
     std::recursive_mutex mutex_;
     SqliteFile database_;
 };

@@ -21,14 +21,20 @@ Document Api::Register(const Call& call) {
 Document Api::Authenticate(const Call& call) {
     const Document request = ParseObject(call.body);
     const std::string device = call.device.empty() ? TextIn(request, "deviceId") : call.device;
-    const auto token = store_.LogIn(request.at("username"), request.at("password"), device);
-    if (!token) throw Refusal(Refusal::Unauthorized, "the user name or the password is wrong");
+    const std::string username = request.at("username");
+    if (!logins_.Admits(username)) throw Refusal(Refusal::TooMany, "too many wrong passwords; try again in a while");
+    const auto token = store_.LogIn(username, request.at("password"), device);
+    if (!token) {
+        logins_.Failed(username);
+        throw Refusal(Refusal::Unauthorized, "the user name or the password is wrong");
+    }
+    logins_.Succeeded(username);
     return GetProfile({*token});
 }
 
+// Only the login that the request carries ends: a device's id is no secret.
 Document Api::Logout(const Call& call) {
-    Demand(!call.device.empty(), "the Device-Id header is missing");
-    store_.LogOut(call.device);
+    if (!call.token.empty()) store_.LogOut(call.token);
     return Document::object();
 }
 
@@ -48,10 +54,17 @@ Document Api::PutSettings(const Call& call) {
     return Document::object();
 }
 
+// The whole document is sent once after the first login, and again until it is acknowledged, so it may come late,
+// twice or from two devices at once: once the account has a document, one that comes later only adds to it.
 Document Api::PutProgress(const Call& call) {
-    Profile profile = RequireLogin(call);
-    profile.progress = CarriedDocument(ParseObject(call.body));
-    store_.SaveProgress({profile});
+    const Profile profile = RequireLogin(call);
+    const std::string sent = CarriedDocument(ParseObject(call.body));
+    store_.ReviseProgress(profile.id, [&](const std::string& stored, const AccountStore::FirstArrival&) {
+        if (!StoredProgress::IsCurrent(stored) || !StoredProgress::IsCurrent(sent)) return sent;
+        StoredProgress progress(stored, curriculum_);
+        progress.Merge(ParseObject(sent));
+        return progress.ToText();
+    });
     return Document::object();
 }
 
@@ -63,10 +76,15 @@ Document Api::PutUpdates(const Call& call) {
     for (const Document& record : ListIn(request, "updates")) {
         received.push_back(updates.emplace_back(Update::Read(record)).id);
     }
-    // An account without a document must stay so, or its next login would not upload the device's.
     if (updates.empty()) return {{"updatesReceived", received}};
 
     store_.ReviseProgress(profile.id, [&](const std::string& stored, const AccountStore::FirstArrival& isFirstArrival) {
+        // An account without a document waits for the device's whole one, and the updates wait in its queue: made
+        // into a document of their own, they would replace everything else at the next login.
+        if (stored.empty()) {
+            received = Document::array();
+            return stored;
+        }
         StoredProgress progress(stored, curriculum_);
         for (const Update& update : updates) {
             if (isFirstArrival(update.id)) progress.Apply(update);

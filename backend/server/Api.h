@@ -6,6 +6,8 @@
 
 #include "backend/server/AccountStore.h"
 #include "backend/server/Document.h"
+#include "backend/server/Limits.h"
+#include "backend/server/LoginThrottle.h"
 #include "puzzles/levels/LevelFactory.h"
 
 namespace quillaby::backend {
@@ -20,8 +22,8 @@ struct Call {
 /// The calls that the game makes, without the HTTP around them. Each returns its answer or throws a `Refusal`.
 class Api {
 public:
-    Api(const std::filesystem::path& data, std::string developerToken)
-        : store_(data), developerToken_(std::move(developerToken)) {}
+    Api(const std::filesystem::path& data, std::string developerToken, const Limits& limits)
+        : store_(data, limits), developerToken_(std::move(developerToken)), logins_(limits) {}
 
     Document Register(const Call& call);
     Document Authenticate(const Call& call);
@@ -51,6 +53,7 @@ private:
 
     AccountStore store_;
     std::string developerToken_;
+    LoginThrottle logins_;
     const LevelFactory::Levels curriculum_ = LevelFactory::BuildDictionary();
 };
 

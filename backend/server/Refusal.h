@@ -8,7 +8,14 @@ namespace quillaby::backend {
 /// Ends a request with a status that blames the caller. The reason is sent back, so it never quotes the request.
 class Refusal : public std::runtime_error {
 public:
-    enum Status { BadRequest = 400, Unauthorized = 401, Forbidden = 403, Conflict = 409, TooLarge = 413 };
+    enum Status {
+        BadRequest = 400,
+        Unauthorized = 401,
+        Forbidden = 403,
+        Conflict = 409,
+        TooLarge = 413,
+        TooMany = 429
+    };
 
     Status status;
 

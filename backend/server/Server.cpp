@@ -16,7 +16,7 @@ public:
     int port = 0;
 
     explicit Listener(const Options& options)
-        : api_(options.data, options.deployment.developerToken), signatures_(options.deployment) {
+        : api_(options.data, options.deployment.developerToken, options.limits), signatures_(options.deployment) {
         Configure();
         AddCalls();
         if (!options.web.empty()) AddFiles(options.web);

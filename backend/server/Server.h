@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "backend/server/Limits.h"
 #include "core/settings/Deployment.h"
 
 namespace quillaby::backend {
@@ -15,6 +16,7 @@ public:
         int port = 0;                ///< 0 takes any free one.
         std::filesystem::path web;   ///< Files to serve beside the calls, or empty.
         Deployment deployment;
+        Limits limits;
     };
 
     /// Throws when a directory or the port cannot be used.

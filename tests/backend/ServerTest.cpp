@@ -1,4 +1,7 @@
+#include <atomic>
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -8,6 +11,7 @@
 
 #include "backend/OnlinePlayer.h"
 #include "hosts/desktop/services/OpenSslCrypto.h"
+#include "hosts/desktop/services/SqliteFile.h"
 #include "runtime/base/Text.h"
 
 namespace quillaby {
@@ -66,10 +70,11 @@ protected:
                 {"moneyDelta", {{{"CoinType", 1}, {"Amount", bronze}}}}};
     }
 
-    static Body Built(const std::string& id, const std::string& stage, double bronze) {
+    static Body Built(const std::string& id, const std::string& stage, double bronze,
+                      const std::string& level = "Piece Moves") {
         return {{"id", id},
                 {"type", "BUILD"},
-                {"level", "Piece Moves"},
+                {"level", level},
                 {"stage", stage},
                 {"moneyDelta", {{{"CoinType", 1}, {"Amount", -bronze}}}}};
     }
@@ -82,7 +87,38 @@ protected:
         return Body::parse(Send(Signed("GET", "/api/progress", "", token)).body).at("progress");
     }
 
-    double BronzeOf(const std::string& token) const { return Body::parse(ProgressOf(token))["wallet"]["Bronze"]; }
+    /// Rounded, as the wallet shows it: rewards are sums of single-precision shares.
+    double BronzeOf(const std::string& token) const {
+        return std::nearbyint(Body::parse(ProgressOf(token))["wallet"]["Bronze"].get<double>());
+    }
+
+    std::string StageOf(const std::string& token, const std::string& level) const {
+        const Body progress = Body::parse(ProgressOf(token));
+        for (const auto& record : progress["levels"]) {
+            if (record["LevelName"] == level) return record["Stage"];
+        }
+        return "Ruin";
+    }
+
+    /// What the city asks for the first stage of the first level's building.
+    static constexpr double PYRAMID_BRONZE = 256;
+
+    /// A document with a wallet of bronze and results in the first lesson.
+    static Body Document(double bronze, const std::map<std::string, double>& rates = {},
+                         const std::string& stage = "Ruin") {
+        Body puzzles = Body::array();
+        for (const auto& [id, rate] : rates) puzzles.push_back({{"id", id}, {"rate", rate}, {"tries", 1}, {"time", 0}});
+        return {{"version", "2.0"},
+                {"levels",
+                 {{{"LevelName", "Piece Moves"},
+                   {"Stage", stage},
+                   {"Sublevels", {{{"SublevelName", "Rook Moves"}, {"Puzzles", puzzles}}}}}}},
+                {"wallet", {{"Bronze", bronze}, {"Silver", 0}, {"Gold", 0}, {"Diamonds", 0}, {"Transactions", 0}}}};
+    }
+
+    void Keep(const std::string& token, const Body& document) const {
+        Send(Signed("PUT", "/api/progress", Body{{"data", document.dump()}}.dump(), token));
+    }
 };
 
 TEST_F(ServerTest, RefusesWhatWasNotSignedAsItIsSent) {
@@ -142,40 +178,80 @@ TEST_F(ServerTest, AnswersEachMistakeWithItsStatusAndChangesNothing) {
     EXPECT_EQ(ProgressOf(token), "");
 }
 
-TEST_F(ServerTest, OnlyAnUpdateThatRaisesSomethingMovesCoins) {
+TEST_F(ServerTest, PaysWhatTheCatalogueSaysWhateverTheDeviceClaims) {
     const std::string token = Join("omar");
-    const Answer answer =
-        Upload(token, {Solved("a", "PMR1", 80, 8), Solved("b", "PMR1", 80, 8), Solved("c", "PMR1", 100, 2),
-                       Built("d", "Silver", 3), Built("e", "Silver", 3), Built("f", "Bronze", 3)});
-    EXPECT_EQ(answer.body, R"({"updatesReceived":["a","b","c","d","e","f"]})");
-    EXPECT_EQ(BronzeOf(token), 7);
+    EXPECT_EQ(Upload(token, {Solved("early", "PMR1", 100, 10)}).body, R"({"updatesReceived":[]})");
+    EXPECT_EQ(ProgressOf(token), "");
 
-    // Not even a document that has gone back makes an update count again, but another account's ids are its own.
-    Send(Signed("PUT", "/api/progress", Body{{"data", R"({"version":"2.0"})"}}.dump(), token));
+    Keep(token, Document(0));
+    const Answer answer =
+        Upload(token, {Solved("a", "PMR1", 60, 5000), Solved("b", "PMR1", 100, 10), Solved("c", "PMR1", 80, 8),
+                       Solved("d", "PMR2", 100, -3), Solved("e", "PMR99", 100, 10), Built("f", "Bronze", 1)});
+    EXPECT_EQ(answer.body, R"({"updatesReceived":["a","b","c","d","e","f"]})");
+    EXPECT_EQ(BronzeOf(token), 20);
+    EXPECT_EQ(StageOf(token, "Piece Moves"), "Ruin");
+
+    // An id counts once, even with a result that would raise something, but another account's ids are its own.
     const std::string other = Join("anna");
-    for (const std::string& account : {token, other}) Upload(account, {Solved("a", "PMR1", 80, 8)});
-    EXPECT_EQ(BronzeOf(token), 0);
-    EXPECT_EQ(BronzeOf(other), 8);
+    Keep(other, Document(0));
+    for (const std::string& account : {token, other}) Upload(account, {Solved("a", "PMR102", 100, 10)});
+    EXPECT_EQ(BronzeOf(token), 20);
+    EXPECT_EQ(BronzeOf(other), 10);
+}
+
+TEST_F(ServerTest, SellsEachStageInTurnAtTheCitysPriceWhileTheWalletPays) {
+    const std::string token = Join("omar");
+    Keep(token, Document(PYRAMID_BRONZE + 5));
+    Upload(token, {Built("skips", "Silver", PYRAMID_BRONZE), Built("a", "Bronze", 1), Built("again", "Bronze", 1),
+                   Built("unpaid", "Silver", 5)});
+    EXPECT_EQ(BronzeOf(token), 5);
+    EXPECT_EQ(StageOf(token, "Piece Moves"), "Bronze");
+    const auto upload = Upload(token, {Solved("b", "PMR1", 100, 10), Built("arena", "Bronze", 0, "Arena")});
+    EXPECT_EQ(upload.body, R"({"updatesReceived":["b","arena"]})");
+    EXPECT_EQ(BronzeOf(token), 15);
+    EXPECT_EQ(StageOf(token, "Arena"), "Ruin");
+}
+
+TEST_F(ServerTest, AWholeDocumentThatComesLateOnlyAddsToTheAccounts) {
+    const std::string tablet = Join("omar", "tablet");
+    const std::string phone = Join("omar", "phone");
+    const Body before = Document(PYRAMID_BRONZE, {{"PMR1", 60}, {"PMR2", 100}});
+    Keep(tablet, before);
+    Upload(tablet, {Solved("a", "PMR1", 100, 4), Solved("b", "PMR101", 80, 8)});
+
+    // Sent again by the tablet, and by a phone that logged in before the first one arrived.
+    Keep(tablet, before);
+    Keep(phone, Document(0, {{"PMR2", 80}, {"PMR102", 100}}, "Bronze"));
+    const Body progress = Body::parse(ProgressOf(tablet));
+    const auto& rook = progress["levels"][0]["Sublevels"][0]["Puzzles"];
+    std::map<std::string, double> rates;
+    for (const auto& puzzle : rook) rates[puzzle["id"]] = puzzle["rate"];
+    EXPECT_EQ(rates, (std::map<std::string, double>{{"PMR1", 100}, {"PMR2", 100}, {"PMR101", 80}, {"PMR102", 100}}));
+    EXPECT_EQ(StageOf(tablet, "Piece Moves"), "Bronze");
+    EXPECT_EQ(BronzeOf(tablet), 4 + 8 + 10);
 }
 
 TEST_F(ServerTest, UploadsSideBySideLoseNothingAndCountNothingTwice) {
     const std::string token = Join("omar");
+    Keep(token, Document(0));
     {
         std::vector<std::jthread> devices;
-        for (const char* id : {"1", "2", "3", "4", "5", "6"}) {
+        for (const char* id : {"PMR101", "PMR102", "PMR103", "PMR2", "PMR201", "PMR202"}) {
             devices.emplace_back([&, id] {
-                Upload(token, {Solved("shared", "PMR1", 100, 10), Solved(id, id, 100, 1)});
+                EXPECT_EQ(Upload(token, {Solved("shared", "PMR1", 100, 10), Solved(id, id, 20, 1)}).status, 200);
             });
         }
     }
     backend.Start();
-    EXPECT_EQ(BronzeOf(token), 16);
+    EXPECT_EQ(BronzeOf(token), 10 + 6 * 2);
 }
 
-TEST_F(ServerTest, LogoutEndsOneDeviceAndTheFileHoldsNoSecret) {
+TEST_F(ServerTest, LogoutEndsOnlyTheLoginThatItCarriesAndTheFileHoldsNoSecret) {
     const std::string tablet = Join("omar", "tablet");
     const std::string phone = Join("omar", "phone");
     Send(Signed("POST", "/cp/logout", "{}", "", "tablet"));
+    EXPECT_EQ(Send(Signed("GET", "/api/settings", "", tablet)).status, 200);
+    EXPECT_EQ(Send(Signed("POST", "/cp/logout", "{}", tablet, "phone")).status, 200);
     EXPECT_EQ(Send(Signed("GET", "/api/settings", "", tablet)).status, 401);
     EXPECT_EQ(Send(Signed("GET", "/api/settings", "", phone)).status, 200);
 
@@ -184,6 +260,47 @@ TEST_F(ServerTest, LogoutEndsOneDeviceAndTheFileHoldsNoSecret) {
     EXPECT_NE(bytes.find("$argon2id$"), std::string::npos);
     EXPECT_EQ(bytes.find("open sesame"), std::string::npos);
     EXPECT_EQ(bytes.find(phone), std::string::npos);
+}
+
+TEST_F(ServerTest, AGuesserOfPasswordsIsMadeToWaitLongerAndLonger) {
+    std::atomic now = backend::Limits::Clock::now();
+    backend.options.limits.failedLoginsAllowed = 2;
+    backend.options.limits.now = [&] { return now.load(); };
+    backend.Start();
+    Join("omar");
+    const auto attempt = [&](const std::string& name, const std::string& password) {
+        return Send(Signed("POST", "/api/authenticate", Credentials(name, password))).status;
+    };
+    EXPECT_EQ(attempt("omar", "wrong"), 401);
+    EXPECT_EQ(attempt("omar", "wrong"), 401);
+    EXPECT_EQ(attempt("omar", "open sesame"), 429);
+    EXPECT_EQ(attempt("anna", "wrong"), 401);
+    now = now.load() + 1s;
+    EXPECT_EQ(attempt("omar", "wrong"), 401);
+    now = now.load() + 1s;
+    EXPECT_EQ(attempt("omar", "open sesame"), 429);
+    now = now.load() + 1s;
+    EXPECT_EQ(attempt("omar", "open sesame"), 200);
+    EXPECT_EQ(attempt("omar", "wrong"), 401);
+}
+
+TEST_F(ServerTest, TheRemoteLogKeepsTheNewestRowsOfEachDeviceAndInAll) {
+    backend.options.limits.logRowsPerDevice = 3;
+    backend.options.limits.logRows = 5;
+    backend.Start();
+    const auto post = [&](const std::string& device, int number) {
+        const Body entries{{"entries", {{{"message", std::to_string(number)}, {"timestamp", number}}}}};
+        Send(Signed("POST", "/api/log", entries.dump(), "", device));
+    };
+    for (int number = 1; number <= 5; ++number) post("tablet", number);
+    for (int number = 6; number <= 8; ++number) post("phone", number);
+    backend.Stop();
+    SqliteFile database(backend.options.data / "accounts.sqlite");
+    std::vector<std::string> kept;
+    for (const auto& row : database.Execute("SELECT device, entries FROM remote_log ORDER BY rowid")) {
+        kept.push_back(row[0] + " " + Body::parse(row[1])[0]["message"].get<std::string>());
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("tablet 4", "tablet 5", "phone 6", "phone 7", "phone 8"));
 }
 
 TEST_F(ServerTest, ServesTheWebFilesAndNothingBesideThemOnAPortOfItsOwn) {

@@ -4,6 +4,8 @@
 #include "progress/Learner.h"
 #include "progress/developer/PlaygroundBtn.h"
 #include "progress/document/GameProgress.h"
+#include "progress/stages/TempleUpgrade.h"
+#include "puzzles/status/MoneyConverter.h"
 #include "services/backend/Payload.h"
 
 namespace quillaby {
@@ -39,6 +41,22 @@ protected:
         LogIn(device, name);
     }
 
+    /// Coins that the device held before the account existed; its first whole document brings them along.
+    static void Endow(Learner& device, double bronze) {
+        device.CurrentRun();
+        WalletManager::Instance().Set(CoinType::Bronze, WalletManager::Instance().Get(CoinType::Bronze) + bronze);
+    }
+
+    /// Pays the city's price in bronze, which is the one that the host takes.
+    static void BuyAtTheCitysPrice(Learner& device, const char* level, Stage stage) {
+        device.CurrentRun();
+        const CoinType coin = Level::MapStageToCoin(stage);
+        const auto puzzles = LevelFactory::GetLevel(level)->GetPuzzles(
+            [coin](const Puzzle& puzzle) { return puzzle.CoinType() == coin; });
+        const Money price = TempleUpgrade::CalculatePrice(level, coin, puzzles);
+        device.Buy(level, stage, MoneyConverter::ConvertToBronze(price.CoinType, price.Amount));
+    }
+
     static std::string Snapshot(Learner& device) {
         device.CurrentRun();
         return GameProgress().SaveGameData();
@@ -48,11 +66,12 @@ protected:
 TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
     Begin(tablet);
     tablet.Solve(0, 60);  // Reaches the host twice: in the first full upload, and from the queue.
+    Endow(tablet, 5000);
     Register(tablet, "נועה");
     tablet.Solve(0);
     tablet.Solve(1, 80);
     for (const char* level : {"Piece Moves", "Game Basics", "Basic Checks And Mates"})
-        tablet.Buy(level, Stage::Bronze, 2.5);
+        BuyAtTheCitysPrice(tablet, level, Stage::Bronze);
     Game::Instance().GetGameData().MoveSpeed = 2.5F;
     Localized::Instance().SetLanguage(LanguageId::Hebrew);
     const std::string played = Snapshot(tablet);
@@ -66,7 +85,7 @@ TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
     EXPECT_EQ(Game::Instance().GetGameData().MoveSpeed, 2.5F);
     EXPECT_EQ(Localized::Instance().getCurrentLanguage(), LanguageId::Hebrew);
 
-    phone.Buy("Special Moves", Stage::Silver, 1);
+    for (const Stage stage : {Stage::Bronze, Stage::Silver}) BuyAtTheCitysPrice(phone, "Special Moves", stage);
     Begin(tablet);
     EXPECT_TRUE(tablet.Account().IsLoggedIn());
     EXPECT_EQ(CityStagesManager::Instance().GetStage("Special Moves").Stage, Stage::Silver);
@@ -75,10 +94,11 @@ TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
 
 TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
     Begin(tablet);
+    Endow(tablet, 300);
     Register(tablet, "omar");
     backend.Stop();
     tablet.Solve(0);
-    tablet.Buy("Piece Moves", Stage::Bronze, 4);
+    BuyAtTheCitysPrice(tablet, "Piece Moves", Stage::Bronze);
     tablet.Kill();
 
     Begin(tablet);
@@ -99,7 +119,7 @@ TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
 
     Begin(phone);
     LogIn(phone, "omar");
-    EXPECT_EQ(phone.Bronze(), 26);
+    EXPECT_EQ(phone.Bronze(), 300 + 30 - 256);
     EXPECT_EQ(WalletManager::Instance().Transactions, 4);
     EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2)}), ElementsAre(100, 100, 100));
 }
