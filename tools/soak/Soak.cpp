@@ -51,10 +51,7 @@ std::vector<std::string> Soak::Play() {
     for (int action = 0; action < actions_; ++action) {
         Act(*children_.at(static_cast<std::size_t>(Between(0, static_cast<int>(children_.size()) - 1))));
     }
-    for (const auto& child : children_) {
-        child->line.isFaulty = false;
-        ComeBackOnline(*child);
-    }
+    ComeBackOnline();
     std::vector<std::string> differences;
     for (const auto& child : children_) Check(*child, differences);
     for (const char* account : {"ana", "cyrus"}) CheckAccount(account, *children_.front(), differences);
@@ -108,16 +105,21 @@ void Soak::Record(Child& child) {
     }
 }
 
-// The devices quit, come back and log in, quit again to send what they still hold, and come back once more.
-void Soak::ComeBackOnline(Child& child) {
-    for (int launch = 0; launch < 2; ++launch) {
-        if (child.IsRunning()) child.Quit();
-        child.Start();
-        for (int attempt = 0; attempt < 3 && !child.IsLoggedIn(); ++attempt) {
-            child.Join();
-            if (!child.IsRunning()) child.Start();
+// Every device comes back and logs in, and quits to send what it still holds; then every one comes back again and
+// takes the account's document, which by then holds what all of them sent.
+void Soak::ComeBackOnline() {
+    for (const bool sends : {true, false}) {
+        for (const auto& child : children_) {
+            child->line.isFaulty = false;
+            if (child->IsRunning()) child->Quit();
+            child->Start();
+            for (int attempt = 0; attempt < 3 && !child->IsLoggedIn(); ++attempt) {
+                child->Join();
+                if (!child->IsRunning()) child->Start();
+            }
+            child->game.Wait(20s);
+            if (sends) child->Quit();
         }
-        child.game.Wait(20s);
     }
 }
 

@@ -47,7 +47,7 @@ private:
 
     void Act(Child& child);
     void Record(Child& child);
-    void ComeBackOnline(Child& child);
+    void ComeBackOnline();
     void Check(Child& child, std::vector<std::string>& differences);
     void CheckAccount(const std::string& username, Child& viewer, std::vector<std::string>& differences);
     std::string StoredProgress(const std::string& username);
