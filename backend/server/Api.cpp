@@ -55,13 +55,15 @@ Document Api::PutSettings(const Call& call) {
 }
 
 // The whole document is sent once after the first login, and again until it is acknowledged, so it may come late,
-// twice or from two devices at once: once the account has a document, one that comes later only adds to it.
+// twice or from two devices at once: it only adds to what the account has. Its results and stages are paid for as
+// updates are, so that a wallet that the device rounded on its way, or made up, counts for nothing. A document of the
+// first version is kept as it is sent, for the developer to migrate.
 Document Api::PutProgress(const Call& call) {
     const Profile profile = RequireLogin(call);
     const std::string sent = CarriedDocument(ParseObject(call.body));
     store_.ReviseProgress(profile.id, [&](const std::string& stored, const AccountStore::FirstArrival&) {
-        if (!StoredProgress::IsCurrent(stored) || !StoredProgress::IsCurrent(sent)) return sent;
-        StoredProgress progress(stored, curriculum_);
+        if (!StoredProgress::IsCurrent(sent)) return sent;
+        StoredProgress progress(StoredProgress::IsCurrent(stored) ? stored : "", curriculum_);
         progress.Merge(ParseObject(sent));
         return progress.ToText();
     });

@@ -81,6 +81,7 @@ void StoredProgress::Merge(const Document& other) {
             }
         }
     }
+    std::vector<Update> results;
     for (const auto& level : curriculum_) {
         const auto& lessons = level->GetAllSubLevels();
         for (auto lesson = lessons.rbegin(); lesson != lessons.rend(); ++lesson) {
@@ -90,16 +91,18 @@ void StoredProgress::Merge(const Document& other) {
                 if (claimed.empty()) continue;
                 const Document& record = *claimed.back();
                 claimed.pop_back();
-                Update result{.level = level->Name(), .money = {{(*puzzle)->CoinType(), 0}}};
+                Update& result =
+                    results.emplace_back(Update{.level = level->Name(), .money = {{(*puzzle)->CoinType(), 0}}});
                 result.sublevel = (*lesson)->Name;
                 result.puzzleId = (*puzzle)->Id;
                 result.rate = record.value("rate", 0.0);
                 result.tries = record.value("tries", 0);
                 Demand(result.rate >= 0 && result.rate <= 100, "rate should be from 0 to 100");
-                Solve(result);
             }
         }
     }
+    // In play order, so that a document made here lists them as the game does.
+    std::for_each(results.rbegin(), results.rend(), [this](const Update& result) { Solve(result); });
     // Stage by stage, each at its price, as long as the wallet pays.
     for (const Document& level : ListOrNothing(other, "levels")) {
         const std::string name = level.value("LevelName", "");

@@ -25,7 +25,8 @@ public:
     /// Changes nothing for a puzzle or level that the catalogue does not know, for a stage that is not the building's
     /// next, or for one that the wallet cannot pay.
     void Apply(const Update& update);
-    /// Applies every result and stage of another document that is better than this one's. Its wallet plays no part.
+    /// Applies every result and stage of another document that is better than this one's, as updates would. Its
+    /// wallet plays no part.
     void Merge(const Document& other);
     std::string ToText() const { return document_.dump(); }
 

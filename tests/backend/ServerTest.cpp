@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <fstream>
@@ -87,9 +88,23 @@ protected:
         return Body::parse(Send(Signed("GET", "/api/progress", "", token)).body).at("progress");
     }
 
-    /// Rounded, as the wallet shows it: rewards are sums of single-precision shares.
-    double BronzeOf(const std::string& token) const {
-        return std::nearbyint(Body::parse(ProgressOf(token))["wallet"]["Bronze"].get<double>());
+    /// What the wallet is worth in bronze, rounded as the game shows it: rewards are sums of single-precision shares.
+    double WorthOf(const std::string& token) const {
+        const Body wallet = Body::parse(ProgressOf(token))["wallet"];
+        return std::nearbyint(wallet["Bronze"].get<double>() + 2 * wallet["Silver"].get<double>() +
+                              4 * wallet["Gold"].get<double>());
+    }
+
+    double RateOf(const std::string& token, const std::string& puzzle) const {
+        const Body progress = Body::parse(ProgressOf(token));
+        for (const auto& level : progress["levels"]) {
+            for (const auto& lesson : level["Sublevels"]) {
+                for (const auto& result : lesson["Puzzles"]) {
+                    if (result["id"] == puzzle) return result["rate"];
+                }
+            }
+        }
+        return 0;
     }
 
     std::string StageOf(const std::string& token, const std::string& level) const {
@@ -102,6 +117,12 @@ protected:
 
     /// What the city asks for the first stage of the first level's building.
     static constexpr double PYRAMID_BRONZE = 256;
+    /// The first lesson solved, and most of the bishop's first puzzles: 12 bronze, 3 silver and 3 gold rewards of ten.
+    inline static const std::map<std::string, double> RICHES{
+        {"PMR1", 100},   {"PMR101", 100}, {"PMR102", 100}, {"PMR103", 100}, {"PMR2", 100}, {"PMR201", 100},
+        {"PMR202", 100}, {"PMR203", 100}, {"PMR3", 100},   {"PMR5", 100},   {"PMR6", 100}, {"PMR7", 100},
+        {"PMR4", 100},   {"PMB1", 100},   {"PMB2", 100},   {"PMB201", 100}, {"PMB3", 100}, {"PMB301", 100}};
+    static constexpr double RICHES_WORTH = 120 + 2 * 30 + 4 * 30;
 
     /// A document with a wallet of bronze and results in the first lesson.
     static Body Document(double bronze, const std::map<std::string, double>& rates = {},
@@ -183,52 +204,52 @@ TEST_F(ServerTest, PaysWhatTheCatalogueSaysWhateverTheDeviceClaims) {
     EXPECT_EQ(Upload(token, {Solved("early", "PMR1", 100, 10)}).body, R"({"updatesReceived":[]})");
     EXPECT_EQ(ProgressOf(token), "");
 
-    Keep(token, Document(0));
+    Keep(token, Document(5000, {{"PMR1", 40}}));
+    EXPECT_EQ(WorthOf(token), 4);
     const Answer answer =
         Upload(token, {Solved("a", "PMR1", 60, 5000), Solved("b", "PMR1", 100, 10), Solved("c", "PMR1", 80, 8),
                        Solved("d", "PMR2", 100, -3), Solved("e", "PMR99", 100, 10), Built("f", "Bronze", 1)});
     EXPECT_EQ(answer.body, R"({"updatesReceived":["a","b","c","d","e","f"]})");
-    EXPECT_EQ(BronzeOf(token), 20);
+    EXPECT_EQ(WorthOf(token), 20);
     EXPECT_EQ(StageOf(token, "Piece Moves"), "Ruin");
 
     // An id counts once, even with a result that would raise something, but another account's ids are its own.
     const std::string other = Join("anna");
     Keep(other, Document(0));
     for (const std::string& account : {token, other}) Upload(account, {Solved("a", "PMR102", 100, 10)});
-    EXPECT_EQ(BronzeOf(token), 20);
-    EXPECT_EQ(BronzeOf(other), 10);
+    EXPECT_EQ(WorthOf(token), 20);
+    EXPECT_EQ(WorthOf(other), 10);
 }
 
 TEST_F(ServerTest, SellsEachStageInTurnAtTheCitysPriceWhileTheWalletPays) {
     const std::string token = Join("omar");
-    Keep(token, Document(PYRAMID_BRONZE + 5));
+    Keep(token, Document(0, RICHES));
+    EXPECT_EQ(WorthOf(token), RICHES_WORTH);
     Upload(token, {Built("skips", "Silver", PYRAMID_BRONZE), Built("a", "Bronze", 1), Built("again", "Bronze", 1),
                    Built("unpaid", "Silver", 5)});
-    EXPECT_EQ(BronzeOf(token), 5);
+    EXPECT_EQ(WorthOf(token), RICHES_WORTH - PYRAMID_BRONZE);
     EXPECT_EQ(StageOf(token, "Piece Moves"), "Bronze");
-    const auto upload = Upload(token, {Solved("b", "PMR1", 100, 10), Built("arena", "Bronze", 0, "Arena")});
+    const auto upload = Upload(token, {Solved("b", "PMB4", 100, 10), Built("arena", "Bronze", 0, "Arena")});
     EXPECT_EQ(upload.body, R"({"updatesReceived":["b","arena"]})");
-    EXPECT_EQ(BronzeOf(token), 15);
+    EXPECT_EQ(WorthOf(token), RICHES_WORTH - PYRAMID_BRONZE + 20);
     EXPECT_EQ(StageOf(token, "Arena"), "Ruin");
 }
 
 TEST_F(ServerTest, AWholeDocumentThatComesLateOnlyAddsToTheAccounts) {
     const std::string tablet = Join("omar", "tablet");
     const std::string phone = Join("omar", "phone");
-    const Body before = Document(PYRAMID_BRONZE, {{"PMR1", 60}, {"PMR2", 100}});
+    const Body before = Document(0, {{"PMR1", 60}, {"PMR2", 100}});
     Keep(tablet, before);
     Upload(tablet, {Solved("a", "PMR1", 100, 4), Solved("b", "PMR101", 80, 8)});
+    EXPECT_EQ(WorthOf(tablet), 6 + 10 + 4 + 8);
 
     // Sent again by the tablet, and by a phone that logged in before the first one arrived.
     Keep(tablet, before);
-    Keep(phone, Document(0, {{"PMR2", 80}, {"PMR102", 100}}, "Bronze"));
-    const Body progress = Body::parse(ProgressOf(tablet));
-    const auto& rook = progress["levels"][0]["Sublevels"][0]["Puzzles"];
-    std::map<std::string, double> rates;
-    for (const auto& puzzle : rook) rates[puzzle["id"]] = puzzle["rate"];
-    EXPECT_EQ(rates, (std::map<std::string, double>{{"PMR1", 100}, {"PMR2", 100}, {"PMR101", 80}, {"PMR102", 100}}));
+    Keep(phone, Document(0, RICHES, "Bronze"));
+    EXPECT_THAT((std::array{RateOf(tablet, "PMR1"), RateOf(tablet, "PMR101"), RateOf(tablet, "PMB3")}),
+                testing::Each(100));
     EXPECT_EQ(StageOf(tablet, "Piece Moves"), "Bronze");
-    EXPECT_EQ(BronzeOf(tablet), 4 + 8 + 10);
+    EXPECT_EQ(WorthOf(tablet), RICHES_WORTH - PYRAMID_BRONZE);
 }
 
 TEST_F(ServerTest, UploadsSideBySideLoseNothingAndCountNothingTwice) {
@@ -243,7 +264,7 @@ TEST_F(ServerTest, UploadsSideBySideLoseNothingAndCountNothingTwice) {
         }
     }
     backend.Start();
-    EXPECT_EQ(BronzeOf(token), 10 + 6 * 2);
+    EXPECT_EQ(WorthOf(token), 10 + 6 * 2);
 }
 
 TEST_F(ServerTest, LogoutEndsOnlyTheLoginThatItCarriesAndTheFileHoldsNoSecret) {

@@ -41,10 +41,12 @@ protected:
         LogIn(device, name);
     }
 
-    /// Coins that the device held before the account existed; its first whole document brings them along.
-    static void Endow(Learner& device, double bronze) {
+    /// Solves every puzzle of a level that the test plays no further, and returns the bronze coins that they paid.
+    static double Earn(Learner& device, std::string_view level) {
         device.CurrentRun();
-        WalletManager::Instance().Set(CoinType::Bronze, WalletManager::Instance().Get(CoinType::Bronze) + bronze);
+        const double before = device.Bronze();
+        for (Puzzle* puzzle : LevelFactory::GetLevel(level)->GetPuzzles()) device.Solve(*puzzle);
+        return device.Bronze() - before;
     }
 
     /// Pays the city's price in bronze, which is the one that the host takes.
@@ -66,7 +68,7 @@ protected:
 TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
     Begin(tablet);
     tablet.Solve(0, 60);  // Reaches the host twice: in the first full upload, and from the queue.
-    Endow(tablet, 5000);
+    Earn(tablet, "Tactics");
     Register(tablet, "נועה");
     tablet.Solve(0);
     tablet.Solve(1, 80);
@@ -94,7 +96,7 @@ TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
 
 TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
     Begin(tablet);
-    Endow(tablet, 300);
+    const double earned = Earn(tablet, "Tactics");
     Register(tablet, "omar");
     backend.Stop();
     tablet.Solve(0);
@@ -119,8 +121,8 @@ TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
 
     Begin(phone);
     LogIn(phone, "omar");
-    EXPECT_EQ(phone.Bronze(), 300 + 30 - 256);
-    EXPECT_EQ(WalletManager::Instance().Transactions, 4);
+    EXPECT_EQ(phone.Bronze(), earned + 30 - 256);
+    EXPECT_EQ(WalletManager::Instance().Transactions, LevelFactory::GetLevel("Tactics")->GetTotalPuzzles() + 4);
     EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2)}), ElementsAre(100, 100, 100));
 }
 
