@@ -60,7 +60,7 @@ Document Api::PutSettings(const Call& call) {
 // first version is kept as it is sent, for the developer to migrate.
 Document Api::PutProgress(const Call& call) {
     const Profile profile = RequireLogin(call);
-    const std::string sent = CarriedDocument(ParseObject(call.body));
+    std::string sent = CarriedDocument(ParseObject(call.body));
     store_.ReviseProgress(profile.id, [&](const std::string& stored, const AccountStore::FirstArrival&) {
         if (!StoredProgress::IsCurrent(sent)) return sent;
         StoredProgress progress(StoredProgress::IsCurrent(stored) ? stored : "", curriculum_);
