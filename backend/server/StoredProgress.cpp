@@ -72,6 +72,21 @@ void StoredProgress::Apply(const Update& update) {
 }
 
 void StoredProgress::Merge(const Document& other) {
+    const auto results = ResultsIn(other);
+    // In play order, so that a document made here lists them as the game does.
+    std::for_each(results.rbegin(), results.rend(), [this](const Update& result) { Solve(result); });
+    // Stage by stage, each at its price, as long as the wallet pays.
+    for (const Document& level : ListOrNothing(other, "levels")) {
+        const std::string name = level.value("LevelName", "");
+        const Stage wanted = ParseStage(level.value("Stage", "")).value_or(Stage::Ruin);
+        for (Stage reached = StageOf(name); reached < wanted; reached = StageOf(name)) {
+            Build({.level = name, .stage = static_cast<Stage>(static_cast<int>(reached) + 1)});
+            if (StageOf(name) == reached) break;
+        }
+    }
+}
+
+std::vector<Update> StoredProgress::ResultsIn(const Document& other) const {
     // Claimed from the end, as the game claims them, so that puzzles which share an id keep their own records.
     std::map<std::string, std::vector<const Document*>> records;
     for (const Document& level : ListOrNothing(other, "levels")) {
@@ -89,29 +104,18 @@ void StoredProgress::Merge(const Document& other) {
             for (auto puzzle = puzzles.rbegin(); puzzle != puzzles.rend(); ++puzzle) {
                 auto& claimed = records[(*puzzle)->Id];
                 if (claimed.empty()) continue;
-                const Document& record = *claimed.back();
-                claimed.pop_back();
                 Update& result =
                     results.emplace_back(Update{.level = level->Name(), .money = {{(*puzzle)->CoinType(), 0}}});
                 result.sublevel = (*lesson)->Name;
                 result.puzzleId = (*puzzle)->Id;
-                result.rate = record.value("rate", 0.0);
-                result.tries = record.value("tries", 0);
+                result.rate = claimed.back()->value("rate", 0.0);
+                result.tries = claimed.back()->value("tries", 0);
                 Demand(result.rate >= 0 && result.rate <= 100, "rate should be from 0 to 100");
+                claimed.pop_back();
             }
         }
     }
-    // In play order, so that a document made here lists them as the game does.
-    std::for_each(results.rbegin(), results.rend(), [this](const Update& result) { Solve(result); });
-    // Stage by stage, each at its price, as long as the wallet pays.
-    for (const Document& level : ListOrNothing(other, "levels")) {
-        const std::string name = level.value("LevelName", "");
-        const Stage wanted = ParseStage(level.value("Stage", "")).value_or(Stage::Ruin);
-        for (Stage reached = StageOf(name); reached < wanted; reached = StageOf(name)) {
-            Build({.level = name, .stage = static_cast<Stage>(static_cast<int>(reached) + 1)});
-            if (StageOf(name) == reached) break;
-        }
-    }
+    return results;
 }
 
 void StoredProgress::Solve(const Update& update) {

@@ -31,6 +31,8 @@ public:
     std::string ToText() const { return document_.dump(); }
 
 private:
+    /// The results of another document as updates, each for the puzzle that the game would give it, last first.
+    std::vector<Update> ResultsIn(const Document& other) const;
     bool RaiseStage(const std::string& level, Stage stage);
     /// The game raises some buildings by itself and sends no update for that.
     void RaiseAutomaticStages();
