@@ -49,7 +49,7 @@ TEST_F(LoginManagerTest, ARefusedTokenEmptiesTheDeviceAndOpensTheTentButNoTokenK
     EXPECT_FALSE(game.host.preferences.stored.contains("REFRESH_KEY"));
 }
 
-TEST_F(LoginManagerTest, OnlyA401ToTheSettingsLogsOutAndTheLogoutCarriesNoToken) {
+TEST_F(LoginManagerTest, OnlyA401ToTheSettingsLogsOutAndTheLogoutCarriesTheTokenItEnds) {
     game.Begin();
     LogIn(true);
     for (const int status : {403, 500, 401}) {
@@ -59,7 +59,8 @@ TEST_F(LoginManagerTest, OnlyA401ToTheSettingsLogsOutAndTheLogoutCarriesNoToken)
         game.Step(2);
     }
     EXPECT_FALSE(game.Account().IsLoggedIn());
-    EXPECT_EQ(game.Sent("/cp/logout").at(0).Header("Bearer-Token"), "");
+    EXPECT_EQ(game.Sent("/cp/logout").at(0).Header("Bearer-Token"), "fresh");
+    EXPECT_FALSE(game.Account().HasToken());
 }
 
 TEST_F(LoginManagerTest, AnAnswerThatCannotBeReadIsAFailedLogin) {

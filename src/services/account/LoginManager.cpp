@@ -94,12 +94,13 @@ void LoginManager::Accept(const AuthenticationResponse& response, bool persistTo
     Host::Current().preferences.Flush();
 }
 
+// The request still carries the token, so that the backend ends this login and no other.
 void LoginManager::Logout() {
     SetLoggedIn(false);
-    ClearLoginData(true);
     HttpManager::Instance().Post(
         "/cp/logout", "{}", [](const std::string&) { EDebug::Log("Logout Successful"); },
         [](const Error& error) { Log::Debug("ERROR {}", error.Message); });
+    ClearLoginData(true);
 }
 
 void LoginManager::ClearLoginData(bool clearProgress) {
