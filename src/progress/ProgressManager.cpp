@@ -26,7 +26,7 @@ void ProgressManager::SaveProgress(bool uploadFull) {
     std::string text = GameProgress().SaveGameData();
     SaveLocally(text);
     if (uploadFull) {
-        UploadProgress(std::move(text));
+        OweDocument(std::move(text));
     } else {
         UploadPartialProgress();
     }
@@ -50,7 +50,16 @@ void ProgressManager::Enqueue(ProgressUpdate update) {
 }
 
 void ProgressManager::ProcessProgress(const AuthenticationResponse& response) {
-    if (!response.progress.empty()) LoadProgress(ReadProgress(response.progress));
+    if (response.progress.empty()) {
+        if (const std::string* owed = request_.OwedDocument(account_)) UploadProgress(*owed);
+        return;
+    }
+    // Whether it came from an upload whose answer was lost or from another device, the account has a document.
+    if (request_.OwedDocument(account_)) {
+        request_.SettleDocument(account_);
+        SaveUnsentUpdates();
+    }
+    LoadProgress(ReadProgress(response.progress));
 }
 
 void ProgressManager::LoadProgress() {
@@ -75,7 +84,9 @@ void ProgressManager::ResetProgress() {
 void ProgressManager::FetchProgress() {
     HttpManager::Instance().Get(
         PROGRESS_PATH,
-        [this](const std::string& text) { ProcessProgress(Json::FromText<AuthenticationResponse>(text)); },
+        [this](const std::string& text) {
+            if (const auto response = ReadAnswer(text)) ProcessProgress(*response);
+        },
         [](const Error& error) { Log::Warning("Failed to fetch: {}", error.ToString()); });
 }
 
@@ -87,6 +98,15 @@ std::optional<GameProgress> ProgressManager::ReadProgress(std::string_view json)
     } catch (const std::exception& exception) {
         Log::Error("Failed to parse json: {}", json);
         Log::Exception(exception);
+        return std::nullopt;
+    }
+}
+
+std::optional<AuthenticationResponse> ProgressManager::ReadAnswer(const std::string& text) {
+    try {
+        return Json::FromText<AuthenticationResponse>(text);
+    } catch (const JsonError& error) {
+        Log::Warning("The backend's answer cannot be read: {}", error.what());
         return std::nullopt;
     }
 }
@@ -134,12 +154,52 @@ void ProgressManager::SetAside(const std::string& key, std::string_view text) {
     Log::Warning("The stored {} cannot be read. It has been kept as {}.", key, aside);
 }
 
+// One that the account was owed already goes first, as the updates queued since build on it.
+void ProgressManager::OweDocument(std::string document) {
+    if (!LoginManager::Instance().IsLoggedIn()) return;
+    if (!request_.OwedDocument(account_)) request_.OweDocument(account_, std::move(document));
+    SaveUnsentUpdates();
+    UploadProgress(*request_.OwedDocument(account_));
+}
+
 void ProgressManager::UploadProgress(std::string json) {
     if (!LoginManager::Instance().IsLoggedIn()) return;
-    HttpManager::Instance().Put(PROGRESS_PATH, Json::ToText(Payload{std::move(json)}), {}, [](const Error& error) {
-        Log::Error("Failed to upload progress: {}", error.ToString());
-        if (error.IsUnauthorized()) AskForLogin();
-    });
+    documentUnderWay_ = account_;
+    HttpManager::Instance().Put(
+        PROGRESS_PATH, Json::ToText(Payload{std::move(json)}),
+        [this, account = account_](const std::string&) { OnDocumentReceived(account); },
+        [this, account = account_](const Error& error) {
+            if (documentUnderWay_ == account) documentUnderWay_.clear();
+            Log::Error("Failed to upload progress: {}", error.ToString());
+            if (error.IsUnauthorized()) AskForLogin();
+        });
+}
+
+// A second upload could wipe out what another device of the account has sent since, so the backend is asked first
+// whether the account has a document: it may have come with an upload whose answer was lost.
+void ProgressManager::RetryOwedDocument() {
+    if (documentUnderWay_ == account_) return;
+    documentUnderWay_ = account_;
+    HttpManager::Instance().Get(
+        PROGRESS_PATH,
+        [this, account = account_](const std::string& text) {
+            if (documentUnderWay_ == account) documentUnderWay_.clear();
+            const auto response = ReadAnswer(text);
+            if (!response || account != account_) return;
+            if (!response->progress.empty()) return OnDocumentReceived(account);
+            if (const std::string* owed = request_.OwedDocument(account)) UploadProgress(*owed);
+        },
+        [this, account = account_](const Error& error) {
+            if (documentUnderWay_ == account) documentUnderWay_.clear();
+            OnUploadRefused(error);
+        });
+}
+
+void ProgressManager::OnDocumentReceived(const std::string& account) {
+    if (documentUnderWay_ == account) documentUnderWay_.clear();
+    request_.SettleDocument(account);
+    SaveUnsentUpdates();
+    if (account == account_) UploadPartialProgress();
 }
 
 void ProgressManager::UploadPartialProgress() {
@@ -147,19 +207,25 @@ void ProgressManager::UploadPartialProgress() {
     // With a token that the backend has not answered to, the child plays logged out, yet for an account.
     if (login.IsLoggedIn() || login.HasToken()) SaveUnsentUpdates();
     if (!login.IsLoggedIn()) return;
+    if (request_.OwedDocument(account_)) return RetryOwedDocument();
 
     HttpManager::Instance().Put(
         PARTIAL_PROGRESS_PATH, Json::ToText(request_.RequestFor(account_)),
-        [this](const std::string& answer) { OnUpdatesReceived(answer); },
-        [](const Error& error) {
-            if (!error.IsAuthenticationError()) return Log::Debug("The updates stay queued: {}", error.ToString());
-            PopupManager::Instance().ShowMessage(ErrorFactory::ERROR_AUTHENTICATION, ErrorFactory::ERROR_NEED_RELOGIN,
-                                                 AskForLogin);
-        });
+        [this](const std::string& answer) { OnUpdatesReceived(answer); }, OnUploadRefused);
+}
+
+void ProgressManager::OnUploadRefused(const Error& error) {
+    if (!error.IsAuthenticationError()) return Log::Debug("The updates stay queued: {}", error.ToString());
+    PopupManager::Instance().ShowMessage(ErrorFactory::ERROR_AUTHENTICATION, ErrorFactory::ERROR_NEED_RELOGIN,
+                                         AskForLogin);
 }
 
 void ProgressManager::OnUpdatesReceived(const std::string& answer) {
-    if (!answer.empty()) request_.removeProcessed(Json::FromText<ProgressUpdateResponse>(answer).updatesReceived);
+    try {
+        if (!answer.empty()) request_.removeProcessed(Json::FromText<ProgressUpdateResponse>(answer).updatesReceived);
+    } catch (const JsonError& error) {
+        return Log::Debug("The updates stay queued, as the answer cannot be read: {}", error.what());
+    }
     SaveUnsentUpdates();
 }
 

@@ -10,6 +10,7 @@
 #include "puzzles/levels/Level.h"
 #include "runtime/base/PerRun.h"
 #include "services/account/ProgressStore.h"
+#include "services/backend/Error.h"
 
 namespace quillaby {
 
@@ -64,15 +65,23 @@ private:
     void SaveUnsentUpdates() const;
     /// Moves a preference that cannot be read to a key of its own, where no save reaches it.
     static void SetAside(const std::string& key, std::string_view text);
+    /// Logs an answer that cannot be read, and gives nothing for it.
+    static std::optional<AuthenticationResponse> ReadAnswer(const std::string& text);
 
-    static void UploadProgress(std::string json);
+    void OweDocument(std::string document);
+    void UploadProgress(std::string json);
+    void RetryOwedDocument();
+    void OnDocumentReceived(const std::string& account);
     void UploadPartialProgress();
     void OnUpdatesReceived(const std::string& answer);
+    static void OnUploadRefused(const Error& error);
     static void AskForLogin();
 
     UpdateQueue request_;
     /// The profile id of the login. It outlasts a failed attempt at another, which leaves the user logged in.
     std::string account_;
+    /// The account whose owed document is on its way, or being looked for on the backend.
+    std::string documentUnderWay_;
 };
 
 }  // namespace quillaby

@@ -21,8 +21,13 @@ protected:
     Tested<Learner> tablet;
     Tested<Learner> phone;
 
-    void Begin(Learner& device) {
-        GoOnline(device, backend);
+    static inline const Dropped everything = [](const HttpRequest&) { return true; };
+    static inline const Dropped documents = [](const HttpRequest& request) {
+        return request.method == "PUT" && request.url.ends_with("/api/progress");
+    };
+
+    void Begin(Learner& device, Dropped dropped = {}) {
+        GoOnline(device, backend, std::move(dropped));
         device.Begin();
     }
 
@@ -102,6 +107,34 @@ TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
     EXPECT_EQ(phone.Bronze(), 26);
     EXPECT_EQ(WalletManager::Instance().Transactions, 4);
     EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2)}), ElementsAre(100, 100, 100));
+}
+
+TEST_F(SyncTest, AFirstUploadThatIsLostIsSentAgainBeforeAnyUpdate) {
+    Begin(tablet);
+    tablet.Solve(0);  // In an earlier run, so that only the whole document carries it.
+    tablet.Quit();
+    Begin(tablet, documents);
+    Register(tablet, "noa");
+    EXPECT_FALSE(tablet.host.preferences.stored.contains("PROGRESS_"));
+    EXPECT_EQ(tablet.Stored("PROGRESS_noa")["wallet"]["Bronze"], 10);
+    tablet.Solve(1);
+    tablet.Kill();
+
+    Begin(tablet, documents);
+    tablet.Solve(2);
+    EXPECT_TRUE(tablet.Sent("/api/progress/partial").empty());
+    EXPECT_EQ(tablet.Stored("UNSENT_UPDATES")["updates"].size(), 2);
+    EXPECT_THAT(tablet.TakeErrors(), testing::Each(HasSubstr("Failed to upload progress")));
+
+    GoOnline(tablet, backend);
+    tablet.Solve(3);
+    tablet.Step(3);
+    EXPECT_TRUE(tablet.Stored("UNSENT_UPDATES")["updates"].empty());
+
+    Begin(phone);
+    LogIn(phone, "noa");
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Rate(3), phone.Bronze()}),
+                ElementsAre(100, 100, 100, 100, 40));
 }
 
 TEST_F(SyncTest, TwoAccountsOnOneDeviceStayApart) {

@@ -25,9 +25,23 @@ ProgressUpdateRequest UpdateQueue::RequestFor(const std::string& account) const 
     return request;
 }
 
+void UpdateQueue::OweDocument(const std::string& account, std::string document) {
+    owedDocuments_[account] = std::move(document);
+}
+
+const std::string* UpdateQueue::OwedDocument(std::string_view account) const {
+    const auto owed = owedDocuments_.find(account);
+    return owed == owedDocuments_.end() ? nullptr : &owed->second;
+}
+
+void UpdateQueue::SettleDocument(std::string_view account) {
+    if (const auto owed = owedDocuments_.find(account); owed != owedDocuments_.end()) owedDocuments_.erase(owed);
+}
+
 void UpdateQueue::Fields(JsonFields& field) {
     all_.Fields(field);
     field("accounts", accountOfUpdate_);
+    field("owedDocuments", owedDocuments_);
 }
 
 }  // namespace quillaby

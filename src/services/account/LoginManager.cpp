@@ -51,14 +51,18 @@ void LoginManager::Login(const LoginRequest& login, HttpManager::OnSuccess onSuc
         if (onError) onError(error);
     };
     const auto goBack = WhileAlive(asker ? *asker : *this, SceneChanger::GoBackOrMain);
+    // The name comes before the answer is taken in: the device keeps the account's copy under it from the first save,
+    // and a relaunch with the token finds it there.
     const auto succeed = [this, login, fail, goBack, onSuccess = std::move(onSuccess)](const std::string& text) {
         try {
-            OnSuccess(Json::FromText<AuthenticationResponse>(text), login.rememberMe);
+            const auto response = Json::FromText<AuthenticationResponse>(text);
+            Game::Instance().GetGameData().UserData.Username = login.username;
+            OnSuccess(response, login.rememberMe);
         } catch (const JsonError& unreadable) {
             return fail(ErrorFactory::GetError(unreadable.what()));
         }
+        Game::Instance().SaveGameData();
         goBack();
-        Game::Instance().GetGameData().UserData.Username = login.username;
         if (onSuccess) onSuccess(text);
     };
     ClearLoginData(false);

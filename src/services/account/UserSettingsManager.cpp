@@ -16,8 +16,15 @@ void UserSettingsManager::FetchSettings(std::function<void(const AuthenticationR
     HttpManager::Instance().Get(SETTINGS_PATH, apply, std::move(onError));
 }
 
+// The user name in the record says whose login, and whose progress on the device, this is: the account's copy of the
+// settings only fills it in where the device has none.
 void UserSettingsManager::ProcessSettings(const AuthenticationResponse& response) const {
-    if (!response.settings.empty()) Game::Instance().LoadGameData(response.settings, true);
+    if (response.settings.empty()) return;
+    Game& game = Game::Instance();
+    std::string username = game.GetGameData().UserData.Username;
+    game.LoadGameData(response.settings, false);
+    if (!username.empty()) game.GetGameData().UserData.Username = std::move(username);
+    game.RefeshApp();
 }
 
 void UserSettingsManager::SaveGameData() const {
