@@ -19,6 +19,7 @@ ProgressManager::ProgressManager() {
 
 void ProgressManager::OnLoginStateChanged(bool loggedIn) {
     account_ = loggedIn ? LoginManager::Instance().GetUserId() : "";
+    adoptWhenSent_ = false;
     if (loggedIn) request_.Claim(account_);
 }
 
@@ -46,9 +47,12 @@ void ProgressManager::SaveProgress(const PendingUpgradeAddedEvent& ev) {
 
 void ProgressManager::Enqueue(ProgressUpdate update) {
     request_.Add(std::move(update), account_);
+    ++queued_;
     SaveProgress(false);
 }
 
+// The account's copy lacks what the device has not yet sent it, so it waits until the backend has all of that: the
+// screen never takes back a success or a purchase that it showed.
 void ProgressManager::ProcessProgress(const AuthenticationResponse& response) {
     if (response.progress.empty()) {
         if (const std::string* owed = request_.OwedDocument(account_)) UploadProgress(*owed);
@@ -59,15 +63,26 @@ void ProgressManager::ProcessProgress(const AuthenticationResponse& response) {
         request_.SettleDocument(account_);
         SaveUnsentUpdates();
     }
-    LoadProgress(ReadProgress(response.progress));
+    if (!LoginManager::Instance().IsLoggedIn() || !request_.HasUpdatesFor(account_)) return Adopt(response.progress);
+    adoptWhenSent_ = true;
+    UploadPartialProgress();
+}
+
+void ProgressManager::Adopt(std::string_view document) {
+    const auto progress = ReadProgress(document);
+    if (!progress) return;
+    progress->LoadGameData();
+    SaveLocally(GameProgress().SaveGameData());
+    Host::Current().preferences.Flush();
 }
 
 void ProgressManager::LoadProgress() {
-    if (LoginManager::Instance().IsLoggedIn()) {
-        FetchProgress();
-    } else {
-        LoadProgress(LoadLocally());
-    }
+    if (LoginManager::Instance().IsLoggedIn()) return FetchProgress();
+    auto document = LoadLocally(GetKey());
+    // An account's copy from before the device kept one under its name: the device's own is the nearest.
+    const std::string anonymous = fmt::format("{}_Anonymous", LOCAL_PROGRESS_KEY);
+    if (!document && GetKey() != anonymous) document = LoadLocally(anonymous);
+    LoadProgress(document);
 }
 
 void ProgressManager::LoadProgress(const std::optional<GameProgress>& gp) {
@@ -111,17 +126,20 @@ std::optional<AuthenticationResponse> ProgressManager::ReadAnswer(const std::str
     }
 }
 
+// While the backend has not yet answered to the stored token, the child still plays for its account, whose copy the
+// device showed last. Without a name, the copy is the one that the next launch reads.
 std::string ProgressManager::GetKey() {
-    const bool loggedIn = LoginManager::Instance().IsLoggedIn();
-    return fmt::format("{}_{}", LOCAL_PROGRESS_KEY,
-                       loggedIn ? Game::Instance().GetGameData().UserData.Username : "Anonymous");
+    const LoginManager& login = LoginManager::Instance();
+    const std::string& username = Game::Instance().GetGameData().UserData.Username;
+    const bool forAccount = (login.IsLoggedIn() || login.HasToken()) && !username.empty();
+    return fmt::format("{}_{}", LOCAL_PROGRESS_KEY, forAccount ? username : "Anonymous");
 }
 
-std::optional<GameProgress> ProgressManager::LoadLocally() {
-    const std::string text = Host::Current().preferences.Get(GetKey()).value_or("");
+std::optional<GameProgress> ProgressManager::LoadLocally(const std::string& key) {
+    const std::string text = Host::Current().preferences.Get(key).value_or("");
     if (text.empty()) return std::nullopt;
     auto document = ReadProgress(text);
-    if (!document) SetAside(GetKey(), text);
+    if (!document) SetAside(key, text);
     return document;
 }
 
@@ -154,10 +172,15 @@ void ProgressManager::SetAside(const std::string& key, std::string_view text) {
     Log::Warning("The stored {} cannot be read. It has been kept as {}.", key, aside);
 }
 
-// One that the account was owed already goes first, as the updates queued since build on it.
+// One that the account was owed already goes first, as the updates queued since build on it; the screen then takes the
+// account's copy once the backend has them.
 void ProgressManager::OweDocument(std::string document) {
     if (!LoginManager::Instance().IsLoggedIn()) return;
-    if (!request_.OwedDocument(account_)) request_.OweDocument(account_, std::move(document));
+    if (const std::string* owed = request_.OwedDocument(account_)) {
+        if (*owed != document) adoptWhenSent_ = true;
+    } else {
+        request_.OweDocument(account_, std::move(document));
+    }
     SaveUnsentUpdates();
     UploadProgress(*request_.OwedDocument(account_));
 }
@@ -227,6 +250,28 @@ void ProgressManager::OnUpdatesReceived(const std::string& answer) {
         return Log::Debug("The updates stay queued, as the answer cannot be read: {}", error.what());
     }
     SaveUnsentUpdates();
+    TakeAccountCopyOnceSent();
+}
+
+void ProgressManager::TakeAccountCopyOnceSent() {
+    if (!adoptWhenSent_ || copyUnderWay_ || request_.OwedDocument(account_) || request_.HasUpdatesFor(account_)) return;
+    copyUnderWay_ = true;
+    HttpManager::Instance().Get(
+        PROGRESS_PATH,
+        [this, account = account_, queued = queued_](const std::string& text) {
+            copyUnderWay_ = false;
+            if (account != account_ || !adoptWhenSent_) return;
+            // The copy may lack what was queued since it was asked for.
+            if (queued != queued_) return TakeAccountCopyOnceSent();
+            const auto response = ReadAnswer(text);
+            if (!response) return;
+            adoptWhenSent_ = false;
+            if (!response->progress.empty()) Adopt(response->progress);
+        },
+        [this](const Error& error) {
+            copyUnderWay_ = false;
+            Log::Debug("The account's copy waits: {}", error.ToString());
+        });
 }
 
 void ProgressManager::AskForLogin() {

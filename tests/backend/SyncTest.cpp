@@ -137,6 +137,59 @@ TEST_F(SyncTest, AFirstUploadThatIsLostIsSentAgainBeforeAnyUpdate) {
                 ElementsAre(100, 100, 100, 100, 40));
 }
 
+TEST_F(SyncTest, ADocumentOwedToOneAccountWaitsWhileAnotherPlays) {
+    Begin(tablet);
+    tablet.Solve(0);
+    tablet.Quit();
+    Begin(tablet, documents);
+    Register(tablet, "anna");
+    tablet.Solve(1);
+    tablet.Account().Logout();
+    EXPECT_THAT(tablet.TakeErrors(), testing::Each(HasSubstr("Failed to upload progress")));
+
+    GoOnline(tablet, backend);
+    Register(tablet, "boris");
+    tablet.Solve(2);
+    tablet.Account().Logout();
+    LogIn(tablet, "anna");
+    tablet.Step(4);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Bronze()}),
+                ElementsAre(100, 100, 0, 20));
+
+    Begin(phone);
+    LogIn(phone, "boris");
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Bronze()}), ElementsAre(0, 0, 100, 10));
+}
+
+TEST_F(SyncTest, WhatTheScreenShowedOfflineStaysWhenTheAccountsCopyIsOlder) {
+    Begin(tablet);
+    Register(tablet, "omar");
+    tablet.Solve(0);
+    GoOnline(tablet, backend, everything);
+    tablet.Solve(1);
+    tablet.Buy("Piece Moves", Stage::Bronze, 4);
+    tablet.Kill();
+
+    Begin(tablet, everything);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Bronze()}), ElementsAre(100, 100, 16));
+    tablet.Solve(2);
+    tablet.Kill();
+
+    Begin(phone);
+    LogIn(phone, "omar");
+    phone.Solve(3);
+    phone.Quit();
+
+    Begin(tablet);
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2)}), ElementsAre(100, 100, 100));
+        EXPECT_GE(tablet.Bronze(), 26);
+        tablet.Step();
+    }
+    EXPECT_THAT((std::array{tablet.Rate(3), tablet.Bronze()}), ElementsAre(100, 36));
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
+}
+
 TEST_F(SyncTest, TwoAccountsOnOneDeviceStayApart) {
     Begin(tablet);
     tablet.Solve(0);

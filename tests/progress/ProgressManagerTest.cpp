@@ -131,6 +131,48 @@ TEST_F(ProgressManagerTest, SendsUpdatesInTheirFormUntilTheirIdsAreAcknowledged)
     EXPECT_EQ(LastUpdates()["updates"][0]["id"], buildId);
 }
 
+TEST_F(ProgressManagerTest, TakesTheAccountsCopyOnlyOnceItHoldsAllThatTheScreenShowed) {
+    BeginLoggedIn();
+    game.host.network.server = nullptr;
+    game.Solve(0);
+
+    const auto answer = [&](std::vector<int> solved) {
+        nlohmann::json puzzles = nlohmann::json::array();
+        for (const int index : solved) puzzles.push_back({{"id", game.Exercise(index).Id}, {"rate", 100}});
+        const nlohmann::json lesson{{"SublevelName", "Rook Moves"}, {"Puzzles", puzzles}};
+        const nlohmann::json level{{"LevelName", "Piece Moves"}, {"Stage", "Ruin"}, {"Sublevels", {lesson}}};
+        const nlohmann::json document{{"levels", {level}}};
+        return HttpResponse::Answer(200, nlohmann::json{{"profileId", "7"}, {"progress", document.dump()}}.dump());
+    };
+    std::vector<Pending<HttpResponse>> copies;
+    game.host.network.server = [&](const HttpRequest& request) {
+        if (request.url.ends_with("/api/settings")) return Pending<HttpResponse>::Done(answer({2}));
+        if (request.url.ends_with("/api/progress")) return copies.emplace_back();
+        if (!request.url.ends_with("/api/progress/partial"))
+            return Pending<HttpResponse>::Done(HttpResponse::Answer(200, "{}"));
+        nlohmann::json received = nlohmann::json::array();
+        const auto sent = nlohmann::json::parse(*request.body);
+        for (const auto& update : sent["updates"]) received.push_back(update["id"]);
+        return Pending<HttpResponse>::Done(
+            HttpResponse::Answer(200, nlohmann::json{{"updatesReceived", received}}.dump()));
+    };
+    game.Begin();
+    game.Step(3);
+    EXPECT_THAT((std::array{game.Rate(0), game.Rate(2)}), ElementsAre(100, 0));
+    ASSERT_EQ(copies.size(), 1);
+
+    game.Solve(1);
+    copies[0].Complete(answer({0, 2}));
+    game.Step(2);
+    EXPECT_THAT((std::array{game.Rate(0), game.Rate(1), game.Rate(2)}), ElementsAre(100, 100, 0));
+    ASSERT_EQ(copies.size(), 2);
+
+    copies[1].Complete(answer({0, 1, 2}));
+    game.Step(2);
+    EXPECT_THAT((std::array{game.Rate(0), game.Rate(1), game.Rate(2)}), ElementsAre(100, 100, 100));
+    game.host.network.server = nullptr;
+}
+
 TEST_F(ProgressManagerTest, AQueueThatNamesNoAccountGoesToTheNextLogin) {
     game.host.preferences.stored["UNSENT_UPDATES"] = R"({"updates":[{"id":"old","type":"SOLVE"}]})";
     BeginLoggedIn();
