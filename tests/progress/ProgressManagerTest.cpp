@@ -54,8 +54,9 @@ TEST_F(ProgressManagerTest, ALaunchThatGetsNoUsableAnswerShowsAndKeepsTheDevices
     const auto before = game.Stored(Learner::ANONYMOUS);
 
     const auto never = [](const HttpRequest&) { return Pending<HttpResponse>(); };
-    for (const Action& arrange :
-         {Action([] {}), Action([&] { game.AnswerAllWith(500); }), Action([&] { game.host.network.server = never; })}) {
+    const auto cutShort = [&] { game.AnswerAllWith(200, R"({"profileId":"7","progress":"{\"levels\":[)"); };
+    for (const Action& arrange : {Action([] {}), Action([&] { game.AnswerAllWith(500); }),
+                                  Action([&] { game.host.network.server = never; }), Action(cutShort)}) {
         arrange();
         game.Begin();
         EXPECT_EQ(game.Rate(0), 100);

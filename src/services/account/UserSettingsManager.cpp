@@ -2,14 +2,21 @@
 
 #include "app/Game.h"
 #include "services/account/LoginManager.h"
+#include "services/backend/ErrorFactory.h"
 #include "services/backend/Payload.h"
 
 namespace quillaby {
 
 void UserSettingsManager::FetchSettings(std::function<void(const AuthenticationResponse&)> onSuccess,
                                         HttpManager::OnError onError) const {
-    const auto apply = [this, onSuccess = std::move(onSuccess)](const std::string& text) {
-        const auto response = Json::FromText<AuthenticationResponse>(text);
+    const auto apply = [this, onSuccess = std::move(onSuccess), onError](const std::string& text) {
+        AuthenticationResponse response;
+        try {
+            response = Json::FromText<AuthenticationResponse>(text);
+        } catch (const JsonError& unreadable) {
+            if (onError) onError(ErrorFactory::GetError(unreadable.what()));
+            return;
+        }
         ProcessSettings(response);
         if (onSuccess) onSuccess(response);
     };
