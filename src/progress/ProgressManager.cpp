@@ -58,11 +58,7 @@ void ProgressManager::ProcessProgress(const AuthenticationResponse& response) {
         if (const std::string* owed = request_.OwedDocument(account_)) UploadProgress(*owed);
         return;
     }
-    // Whether it came from an upload whose answer was lost or from another device, the account has a document.
-    if (request_.OwedDocument(account_)) {
-        request_.SettleDocument(account_);
-        SaveUnsentUpdates();
-    }
+    GiveOwedDocumentAsUpdates();
     if (!LoginManager::Instance().IsLoggedIn() || !request_.HasUpdatesFor(account_)) return Adopt(response.progress);
     adoptWhenSent_ = true;
     UploadPartialProgress();
@@ -209,13 +205,28 @@ void ProgressManager::RetryOwedDocument() {
             if (documentUnderWay_ == account) documentUnderWay_.clear();
             const auto response = ReadAnswer(text);
             if (!response || account != account_) return;
-            if (!response->progress.empty()) return OnDocumentReceived(account);
-            if (const std::string* owed = request_.OwedDocument(account)) UploadProgress(*owed);
+            if (response->progress.empty()) {
+                if (const std::string* owed = request_.OwedDocument(account)) UploadProgress(*owed);
+                return;
+            }
+            GiveOwedDocumentAsUpdates();
+            adoptWhenSent_ = true;
+            UploadPartialProgress();
         },
         [this, account = account_](const Error& error) {
             if (documentUnderWay_ == account) documentUnderWay_.clear();
             OnUploadRefused(error);
         });
+}
+
+// The account has a document by now, whether from an upload whose answer was lost or from another device, which a
+// document of this one would wipe out: what this one owed it goes as updates, which the backend adds to its own.
+void ProgressManager::GiveOwedDocumentAsUpdates() {
+    const std::string* owed = request_.OwedDocument(account_);
+    if (!owed) return;
+    if (const auto document = ReadProgress(*owed)) request_.AddFirst(document->AsUpdates(), account_);
+    request_.SettleDocument(account_);
+    SaveUnsentUpdates();
 }
 
 void ProgressManager::OnDocumentReceived(const std::string& account) {

@@ -75,6 +75,7 @@ private:
     void OweDocument(std::string document);
     void UploadProgress(std::string json);
     void RetryOwedDocument();
+    void GiveOwedDocumentAsUpdates();
     void OnDocumentReceived(const std::string& account);
     void UploadPartialProgress();
     void OnUpdatesReceived(const std::string& answer);

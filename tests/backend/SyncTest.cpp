@@ -137,6 +137,35 @@ TEST_F(SyncTest, AFirstUploadThatIsLostIsSentAgainBeforeAnyUpdate) {
                 ElementsAre(100, 100, 100, 100, 40));
 }
 
+TEST_F(SyncTest, ADocumentThatAnotherDeviceForestalledArrivesAsUpdates) {
+    Begin(tablet);
+    tablet.Solve(0);
+    tablet.Buy("Piece Moves", Stage::Bronze, 4);
+    tablet.Quit();
+    Begin(tablet, documents);
+    Register(tablet, "noa");
+    tablet.Solve(1);
+
+    Begin(phone);
+    LogIn(phone, "noa");
+    phone.Solve(2);
+
+    GoOnline(tablet, backend);
+    tablet.Solve(3);
+    tablet.Step(4);
+    EXPECT_THAT(tablet.TakeErrors(), testing::Each(HasSubstr("Failed to upload progress")));
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Rate(3)}),
+                ElementsAre(100, 100, 100, 100));
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
+    const double coins = tablet.Bronze();
+
+    phone.Quit();
+    Begin(phone);
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Rate(3), phone.Bronze()}),
+                ElementsAre(100, 100, 100, 100, coins));
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
+}
+
 TEST_F(SyncTest, ADocumentOwedToOneAccountWaitsWhileAnotherPlays) {
     Begin(tablet);
     tablet.Solve(0);
@@ -183,10 +212,16 @@ TEST_F(SyncTest, WhatTheScreenShowedOfflineStaysWhenTheAccountsCopyIsOlder) {
     Begin(tablet);
     for (int frame = 0; frame < 6; ++frame) {
         EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2)}), ElementsAre(100, 100, 100));
-        EXPECT_GE(tablet.Bronze(), 26);
+        EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
         tablet.Step();
     }
-    EXPECT_THAT((std::array{tablet.Rate(3), tablet.Bronze()}), ElementsAre(100, 36));
+    EXPECT_EQ(tablet.Rate(3), 100);
+    const double coins = tablet.Bronze();
+    tablet.Quit();
+
+    Begin(phone);
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Bronze()}),
+                ElementsAre(100, 100, 100, coins));
     EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
 }
 

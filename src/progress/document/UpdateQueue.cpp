@@ -7,6 +7,14 @@ void UpdateQueue::Add(ProgressUpdate update, const std::string& account) {
     all_.updates.push_back(std::move(update));
 }
 
+void UpdateQueue::AddFirst(std::vector<ProgressUpdate> updates, const std::string& account) {
+    for (const ProgressUpdate& update : updates) {
+        if (!account.empty()) accountOfUpdate_[update.id] = account;
+    }
+    all_.updates.insert(all_.updates.begin(), std::make_move_iterator(updates.begin()),
+                        std::make_move_iterator(updates.end()));
+}
+
 void UpdateQueue::Claim(const std::string& account) {
     for (const ProgressUpdate& update : all_.updates) accountOfUpdate_.try_emplace(update.id, account);
 }

@@ -16,6 +16,8 @@ namespace quillaby {
 class UpdateQueue {
 public:
     void Add(ProgressUpdate update, const std::string& account);
+    /// Puts updates before all that are queued, as they come before those in time.
+    void AddFirst(std::vector<ProgressUpdate> updates, const std::string& account);
     /// Gives the updates that belong to nobody to an account that has logged in.
     void Claim(const std::string& account);
     void removeProcessed(const std::vector<std::string>& ids);
