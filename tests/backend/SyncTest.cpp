@@ -140,7 +140,8 @@ TEST_F(SyncTest, AFirstUploadThatIsLostIsSentAgainBeforeAnyUpdate) {
 TEST_F(SyncTest, ADocumentThatAnotherDeviceForestalledArrivesAsUpdates) {
     Begin(tablet);
     tablet.Solve(0);
-    tablet.Buy("Piece Moves", Stage::Bronze, 4);
+    tablet.Earn("Tactics");
+    tablet.BuyAtTheCitysPrice("Piece Moves", Stage::Bronze);
     tablet.Quit();
     Begin(tablet, documents);
     Register(tablet, "noa");
@@ -194,13 +195,16 @@ TEST_F(SyncTest, WhatTheScreenShowedOfflineStaysWhenTheAccountsCopyIsOlder) {
     Begin(tablet);
     Register(tablet, "omar");
     tablet.Solve(0);
+    const double earned = tablet.Earn("Tactics");
     GoOnline(tablet, backend, everything);
     tablet.Solve(1);
-    tablet.Buy("Piece Moves", Stage::Bronze, 4);
+    tablet.BuyAtTheCitysPrice("Piece Moves", Stage::Bronze);
+    const double left = tablet.Bronze();
+    ASSERT_LT(left, earned + 20);
     tablet.Kill();
 
     Begin(tablet, everything);
-    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Bronze()}), ElementsAre(100, 100, 16));
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Bronze()}), ElementsAre(100, 100, left));
     tablet.Solve(2);
     tablet.Kill();
 
