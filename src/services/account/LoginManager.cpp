@@ -19,10 +19,15 @@ void LoginManager::Init(ProgressStore& progress) {
     token_ = Host::Current().preferences.Get(PrefKeys::REFRESH_TOKEN).value_or("");
     // The answer may never come, and no save may put a model that was never loaded in place of the stored one.
     progress.LoadProgress();
-    UserSettingsManager::Instance().FetchSettings([this](const auto& response) { OnTokenLogin(response); },
-                                                  [this](const Error& error) {
-                                                      if (error.IsAuthenticationError()) OnTokenRefused();
-                                                  });
+    // An answer that comes after the child has logged in or out by hand speaks of a login that is over.
+    const auto stillAsked = [this, asked = token_] { return token_ == asked; };
+    UserSettingsManager::Instance().FetchSettings(
+        [this, stillAsked](const auto& response) {
+            if (stillAsked()) OnTokenLogin(response);
+        },
+        [this, stillAsked](const Error& error) {
+            if (stillAsked() && error.IsAuthenticationError()) OnTokenRefused();
+        });
 }
 
 void LoginManager::OnTokenLogin(const AuthenticationResponse& response) {
