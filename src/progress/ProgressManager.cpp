@@ -237,10 +237,10 @@ void ProgressManager::OnDocumentReceived(const std::string& account) {
 }
 
 void ProgressManager::UploadPartialProgress() {
-    const LoginManager& login = LoginManager::Instance();
-    // With a token that the backend has not answered to, the child plays logged out, yet for an account.
-    if (login.IsLoggedIn() || login.HasToken()) SaveUnsentUpdates();
-    if (!login.IsLoggedIn()) return;
+    // Also while nobody is logged in: the next account to log in takes over what was played meanwhile, which a relaunch
+    // before then must not lose.
+    SaveUnsentUpdates();
+    if (!LoginManager::Instance().IsLoggedIn()) return;
     if (request_.OwedDocument(account_)) return RetryOwedDocument();
 
     HttpManager::Instance().Put(

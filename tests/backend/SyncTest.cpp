@@ -111,8 +111,9 @@ TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
 
 TEST_F(SyncTest, AFirstUploadThatIsLostIsSentAgainBeforeAnyUpdate) {
     Begin(tablet);
-    tablet.Solve(0);  // In an earlier run, so that only the whole document carries it.
+    tablet.Solve(0);
     tablet.Quit();
+    tablet.host.preferences.stored.erase("UNSENT_UPDATES");  // So that only the whole document carries that solve.
     Begin(tablet, documents);
     Register(tablet, "noa");
     EXPECT_FALSE(tablet.host.preferences.stored.contains("PROGRESS_"));
@@ -143,6 +144,7 @@ TEST_F(SyncTest, ADocumentThatAnotherDeviceForestalledArrivesAsUpdates) {
     tablet.Earn("Tactics");
     tablet.BuyAtTheCitysPrice("Piece Moves", Stage::Bronze);
     tablet.Quit();
+    tablet.host.preferences.stored.erase("UNSENT_UPDATES");
     Begin(tablet, documents);
     Register(tablet, "noa");
     tablet.Solve(1);
@@ -171,6 +173,7 @@ TEST_F(SyncTest, ADocumentOwedToOneAccountWaitsWhileAnotherPlays) {
     Begin(tablet);
     tablet.Solve(0);
     tablet.Quit();
+    tablet.host.preferences.stored.erase("UNSENT_UPDATES");
     Begin(tablet, documents);
     Register(tablet, "anna");
     tablet.Solve(1);
@@ -227,6 +230,28 @@ TEST_F(SyncTest, WhatTheScreenShowedOfflineStaysWhenTheAccountsCopyIsOlder) {
     EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Bronze()}),
                 ElementsAre(100, 100, 100, coins));
     EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
+}
+
+TEST_F(SyncTest, WhatIsPlayedLoggedOutGoesToTheNextLoginAcrossRelaunches) {
+    Begin(tablet);
+    Register(tablet, "omar");
+    tablet.Solve(0);
+    tablet.Account().Login(LoginRequest{"omar", PASSWORD, "tablet", false});
+    tablet.Step(3);
+    tablet.Kill();
+
+    Begin(tablet);
+    ASSERT_FALSE(tablet.Account().IsLoggedIn());
+    tablet.Solve(1);
+    tablet.Kill();
+    Begin(tablet);
+    LogIn(tablet, "omar");
+    tablet.Step(4);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Bronze()}), ElementsAre(100, 100, 20));
+
+    Begin(phone);
+    LogIn(phone, "omar");
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Bronze()}), ElementsAre(100, 100, 20));
 }
 
 TEST_F(SyncTest, TwoAccountsOnOneDeviceStayApart) {

@@ -43,7 +43,7 @@ TEST_F(ProgressManagerTest, StoresTheDocumentInItsFormBeforeAKillCanComeBetween)
             R"("Sublevels":[{"SublevelName":"Rook Moves","Puzzles":[{"id":"PMR1","rate":80.0,"tries":2,"time":0}]}]},)"));
     EXPECT_EQ(stored["levels"][4].dump(), R"({"LevelName":"Arena","Stage":"Ruin","Sublevels":[]})");
     EXPECT_EQ(stored["wallet"].dump(), R"({"Bronze":7.0,"Silver":0.0,"Gold":0.0,"Diamonds":0,"Transactions":2})");
-    EXPECT_TRUE(game.Stored("UNSENT_UPDATES").is_null());
+    EXPECT_EQ(game.Stored("UNSENT_UPDATES")["updates"].size(), 2);
     EXPECT_TRUE(game.Sent("/api/progress").empty());
 }
 
