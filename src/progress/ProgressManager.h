@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,13 +11,15 @@
 #include "puzzles/levels/Level.h"
 #include "runtime/base/PerRun.h"
 #include "services/account/ProgressStore.h"
+#include "services/backend/Error.h"
 
 namespace quillaby {
 
 /// Keeps the live progress, the device and the account in step.
 ///
 /// Every change is stored on the device as a whole document, and queued for the account as a small update that is sent
-/// again and again until the backend acknowledges it.
+/// again and again until the backend acknowledges it. The account's own copy takes the place of the live model only
+/// once it holds all of that.
 class ProgressManager : public ProgressStore {
 public:
     static constexpr const char* PROGRESS_PATH = "/api/progress";
@@ -57,22 +60,40 @@ private:
     void OnPendingUpgradeAdded(const PendingUpgradeAddedEvent& e) { SaveProgress(e); }
     void OnLoginStateChanged(bool loggedIn);
     void Enqueue(ProgressUpdate update);
+    /// Replaces the live model with the account's copy, and keeps that on the device as well.
+    void Adopt(std::string_view document);
 
-    static std::optional<GameProgress> LoadLocally();
+    static std::optional<GameProgress> LoadLocally(const std::string& key);
     static void SaveLocally(std::string_view json);
     void LoadUnsentUpdates();
     void SaveUnsentUpdates() const;
     /// Moves a preference that cannot be read to a key of its own, where no save reaches it.
     static void SetAside(const std::string& key, std::string_view text);
+    /// Logs an answer that cannot be read, and gives nothing for it.
+    static std::optional<AuthenticationResponse> ReadAnswer(const std::string& text);
 
-    static void UploadProgress(std::string json);
+    void OweDocument(std::string document);
+    void UploadProgress(std::string json);
+    void RetryOwedDocument();
+    void GiveOwedDocumentAsUpdates();
+    void OnDocumentReceived(const std::string& account);
     void UploadPartialProgress();
     void OnUpdatesReceived(const std::string& answer);
+    void TakeAccountCopyOnceSent();
+    static void OnUploadRefused(const Error& error);
     static void AskForLogin();
 
     UpdateQueue request_;
     /// The profile id of the login. It outlasts a failed attempt at another, which leaves the user logged in.
     std::string account_;
+    /// How many updates this run has queued, so that a copy of the account asked for before the last of them is
+    /// known to lack it.
+    std::uint64_t queued_ = 0;
+    /// The account whose owed document is on its way, or being looked for on the backend.
+    std::string documentUnderWay_;
+    /// The account's copy waits until the backend has everything that the screen shows.
+    bool adoptWhenSent_ = false;
+    bool copyUnderWay_ = false;
 };
 
 }  // namespace quillaby

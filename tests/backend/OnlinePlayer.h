@@ -23,10 +23,16 @@ private:
     std::optional<backend::Server> server_;
 };
 
-/// Lets a player's next launch talk to the host over real HTTP. Each answer is there by the following frame.
-inline void GoOnline(Player& player, const RunningBackend& backend) {
+/// The requests of a player that a bad network loses on their way, so that no answer comes back.
+using Dropped = std::function<bool(const HttpRequest& request)>;
+
+/// Lets a player talk to the host over real HTTP, at once and at its next launches. Each answer is there by the
+/// following frame.
+inline void GoOnline(Player& player, const RunningBackend& backend, Dropped dropped = {}) {
     player.host.device.settings["QUILLABY_LOCAL_HOST"] = fmt::format("127.0.0.1:{}", backend.port);
-    player.host.network.server = [network = std::make_shared<CurlNetwork>()](const HttpRequest& request) {
+    player.host.network.server = [network = std::make_shared<CurlNetwork>(),
+                                  dropped = std::move(dropped)](const HttpRequest& request) {
+        if (dropped && dropped(request)) return Pending<HttpResponse>::Done(HttpResponse::NoAnswer("lost on the way"));
         auto exchange = network->Send(request);
         network->Drain(60s);
         return exchange;

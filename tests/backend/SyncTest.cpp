@@ -23,8 +23,13 @@ protected:
     Tested<Learner> tablet;
     Tested<Learner> phone;
 
-    void Begin(Learner& device) {
-        GoOnline(device, backend);
+    static inline const Dropped everything = [](const HttpRequest&) { return true; };
+    static inline const Dropped documents = [](const HttpRequest& request) {
+        return request.method == "PUT" && request.url.ends_with("/api/progress");
+    };
+
+    void Begin(Learner& device, Dropped dropped = {}) {
+        GoOnline(device, backend, std::move(dropped));
         device.Begin();
     }
 
@@ -124,6 +129,151 @@ TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
     EXPECT_EQ(phone.Bronze(), earned + 30 - 256);
     EXPECT_EQ(WalletManager::Instance().Transactions, LevelFactory::GetLevel("Tactics")->GetTotalPuzzles() + 4);
     EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2)}), ElementsAre(100, 100, 100));
+}
+
+TEST_F(SyncTest, AFirstUploadThatIsLostIsSentAgainBeforeAnyUpdate) {
+    Begin(tablet);
+    tablet.Solve(0);
+    tablet.Quit();
+    tablet.host.preferences.stored.erase("UNSENT_UPDATES");  // So that only the whole document carries that solve.
+    Begin(tablet, documents);
+    Register(tablet, "noa");
+    EXPECT_FALSE(tablet.host.preferences.stored.contains("PROGRESS_"));
+    EXPECT_EQ(tablet.Stored("PROGRESS_noa")["wallet"]["Bronze"], 10);
+    tablet.Solve(1);
+    tablet.Kill();
+
+    Begin(tablet, documents);
+    tablet.Solve(2);
+    EXPECT_TRUE(tablet.Sent("/api/progress/partial").empty());
+    EXPECT_EQ(tablet.Stored("UNSENT_UPDATES")["updates"].size(), 2);
+    EXPECT_THAT(tablet.TakeErrors(), testing::Each(HasSubstr("Failed to upload progress")));
+
+    GoOnline(tablet, backend);
+    tablet.Solve(3);
+    tablet.Step(3);
+    EXPECT_TRUE(tablet.Stored("UNSENT_UPDATES")["updates"].empty());
+
+    Begin(phone);
+    LogIn(phone, "noa");
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Rate(3), phone.Bronze()}),
+                ElementsAre(100, 100, 100, 100, 40));
+}
+
+TEST_F(SyncTest, ADocumentThatAnotherDeviceForestalledArrivesAsUpdates) {
+    Begin(tablet);
+    tablet.Solve(0);
+    tablet.Earn("Tactics");
+    tablet.BuyAtTheCitysPrice("Piece Moves", Stage::Bronze);
+    tablet.Quit();
+    tablet.host.preferences.stored.erase("UNSENT_UPDATES");
+    Begin(tablet, documents);
+    Register(tablet, "noa");
+    tablet.Solve(1);
+
+    Begin(phone);
+    LogIn(phone, "noa");
+    phone.Solve(2);
+
+    GoOnline(tablet, backend);
+    tablet.Solve(3);
+    tablet.Step(4);
+    EXPECT_THAT(tablet.TakeErrors(), testing::Each(HasSubstr("Failed to upload progress")));
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Rate(3)}),
+                ElementsAre(100, 100, 100, 100));
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
+    const double coins = tablet.Bronze();
+
+    phone.Quit();
+    Begin(phone);
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Rate(3), phone.Bronze()}),
+                ElementsAre(100, 100, 100, 100, coins));
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
+}
+
+TEST_F(SyncTest, ADocumentOwedToOneAccountWaitsWhileAnotherPlays) {
+    Begin(tablet);
+    tablet.Solve(0);
+    tablet.Quit();
+    tablet.host.preferences.stored.erase("UNSENT_UPDATES");
+    Begin(tablet, documents);
+    Register(tablet, "anna");
+    tablet.Solve(1);
+    tablet.Account().Logout();
+    EXPECT_THAT(tablet.TakeErrors(), testing::Each(HasSubstr("Failed to upload progress")));
+
+    GoOnline(tablet, backend);
+    Register(tablet, "boris");
+    tablet.Solve(2);
+    tablet.Account().Logout();
+    LogIn(tablet, "anna");
+    tablet.Step(4);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2), tablet.Bronze()}),
+                ElementsAre(100, 100, 0, 20));
+
+    Begin(phone);
+    LogIn(phone, "boris");
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Bronze()}), ElementsAre(0, 0, 100, 10));
+}
+
+TEST_F(SyncTest, WhatTheScreenShowedOfflineStaysWhenTheAccountsCopyIsOlder) {
+    Begin(tablet);
+    Register(tablet, "omar");
+    tablet.Solve(0);
+    const double earned = tablet.Earn("Tactics");
+    GoOnline(tablet, backend, everything);
+    tablet.Solve(1);
+    tablet.BuyAtTheCitysPrice("Piece Moves", Stage::Bronze);
+    const double left = tablet.Bronze();
+    ASSERT_LT(left, earned + 20);
+    tablet.Kill();
+
+    Begin(tablet, everything);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Bronze()}), ElementsAre(100, 100, left));
+    tablet.Solve(2);
+    tablet.Kill();
+
+    Begin(phone);
+    LogIn(phone, "omar");
+    phone.Solve(3);
+    phone.Quit();
+
+    Begin(tablet);
+    for (int frame = 0; frame < 6; ++frame) {
+        EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Rate(2)}), ElementsAre(100, 100, 100));
+        EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
+        tablet.Step();
+    }
+    EXPECT_EQ(tablet.Rate(3), 100);
+    const double coins = tablet.Bronze();
+    tablet.Quit();
+
+    Begin(phone);
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Rate(2), phone.Bronze()}),
+                ElementsAre(100, 100, 100, coins));
+    EXPECT_EQ(CityStagesManager::Instance().GetStage("Piece Moves").Stage, Stage::Bronze);
+}
+
+TEST_F(SyncTest, WhatIsPlayedLoggedOutGoesToTheNextLoginAcrossRelaunches) {
+    Begin(tablet);
+    Register(tablet, "omar");
+    tablet.Solve(0);
+    tablet.Account().Login(LoginRequest{"omar", PASSWORD, "tablet", false});
+    tablet.Step(3);
+    tablet.Kill();
+
+    Begin(tablet);
+    ASSERT_FALSE(tablet.Account().IsLoggedIn());
+    tablet.Solve(1);
+    tablet.Kill();
+    Begin(tablet);
+    LogIn(tablet, "omar");
+    tablet.Step(4);
+    EXPECT_THAT((std::array{tablet.Rate(0), tablet.Rate(1), tablet.Bronze()}), ElementsAre(100, 100, 20));
+
+    Begin(phone);
+    LogIn(phone, "omar");
+    EXPECT_THAT((std::array{phone.Rate(0), phone.Rate(1), phone.Bronze()}), ElementsAre(100, 100, 20));
 }
 
 TEST_F(SyncTest, TwoAccountsOnOneDeviceStayApart) {

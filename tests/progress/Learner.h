@@ -4,8 +4,10 @@
 
 #include "progress/developer/AutomaticSolution.h"
 #include "progress/stages/CityStagesManager.h"
+#include "progress/stages/TempleUpgrade.h"
 #include "progress/wallet/WalletManager.h"
 #include "puzzles/levels/LevelFactory.h"
+#include "puzzles/status/MoneyConverter.h"
 #include "runtime/scene/Resources.h"
 #include "services/account/LoginManager.h"
 #include "support/GameTest.h"
@@ -47,6 +49,23 @@ public:
         upgrade->Price.Amount = price;
         CityStagesManager::Instance().AddPendingUpgrade(upgrade);
         Step(2);
+    }
+
+    /// Solves every puzzle of a level, and gives the bronze coins that they paid.
+    double Earn(std::string_view level) {
+        const double before = Bronze();
+        for (Puzzle* puzzle : LevelFactory::GetLevel(level)->GetPuzzles()) Solve(*puzzle);
+        return Bronze() - before;
+    }
+
+    /// Buys a stage at the price that the city asks, paid in bronze.
+    void BuyAtTheCitysPrice(std::string_view level, Stage stage) {
+        CurrentRun();
+        const CoinType coin = Level::MapStageToCoin(stage);
+        const auto puzzles = LevelFactory::GetLevel(level)->GetPuzzles(
+            [coin](const Puzzle& puzzle) { return puzzle.CoinType() == coin; });
+        const Money price = TempleUpgrade::CalculatePrice(level, coin, puzzles);
+        Buy(level, stage, MoneyConverter::ConvertToBronze(price.CoinType, price.Amount));
     }
 
     double Bronze() {

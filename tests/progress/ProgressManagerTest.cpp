@@ -43,7 +43,7 @@ TEST_F(ProgressManagerTest, StoresTheDocumentInItsFormBeforeAKillCanComeBetween)
             R"("Sublevels":[{"SublevelName":"Rook Moves","Puzzles":[{"id":"PMR1","rate":80.0,"tries":2,"time":0}]}]},)"));
     EXPECT_EQ(stored["levels"][4].dump(), R"({"LevelName":"Arena","Stage":"Ruin","Sublevels":[]})");
     EXPECT_EQ(stored["wallet"].dump(), R"({"Bronze":7.0,"Silver":0.0,"Gold":0.0,"Diamonds":0,"Transactions":2})");
-    EXPECT_TRUE(game.Stored("UNSENT_UPDATES").is_null());
+    EXPECT_EQ(game.Stored("UNSENT_UPDATES")["updates"].size(), 2);
     EXPECT_TRUE(game.Sent("/api/progress").empty());
 }
 
@@ -54,8 +54,9 @@ TEST_F(ProgressManagerTest, ALaunchThatGetsNoUsableAnswerShowsAndKeepsTheDevices
     const auto before = game.Stored(Learner::ANONYMOUS);
 
     const auto never = [](const HttpRequest&) { return Pending<HttpResponse>(); };
-    for (const Action& arrange :
-         {Action([] {}), Action([&] { game.AnswerAllWith(500); }), Action([&] { game.host.network.server = never; })}) {
+    const auto cutShort = [&] { game.AnswerAllWith(200, R"({"profileId":"7","progress":"{\"levels\":[)"); };
+    for (const Action& arrange : {Action([] {}), Action([&] { game.AnswerAllWith(500); }),
+                                  Action([&] { game.host.network.server = never; }), Action(cutShort)}) {
         arrange();
         game.Begin();
         EXPECT_EQ(game.Rate(0), 100);
@@ -129,6 +130,48 @@ TEST_F(ProgressManagerTest, SendsUpdatesInTheirFormUntilTheirIdsAreAcknowledged)
     game.Quit();
     ASSERT_EQ(LastUpdates()["updates"].size(), 1);
     EXPECT_EQ(LastUpdates()["updates"][0]["id"], buildId);
+}
+
+TEST_F(ProgressManagerTest, TakesTheAccountsCopyOnlyOnceItHoldsAllThatTheScreenShowed) {
+    BeginLoggedIn();
+    game.host.network.server = nullptr;
+    game.Solve(0);
+
+    const auto answer = [&](std::vector<int> solved) {
+        nlohmann::json puzzles = nlohmann::json::array();
+        for (const int index : solved) puzzles.push_back({{"id", game.Exercise(index).Id}, {"rate", 100}});
+        const nlohmann::json lesson{{"SublevelName", "Rook Moves"}, {"Puzzles", puzzles}};
+        const nlohmann::json level{{"LevelName", "Piece Moves"}, {"Stage", "Ruin"}, {"Sublevels", {lesson}}};
+        const nlohmann::json document{{"levels", {level}}};
+        return HttpResponse::Answer(200, nlohmann::json{{"profileId", "7"}, {"progress", document.dump()}}.dump());
+    };
+    std::vector<Pending<HttpResponse>> copies;
+    game.host.network.server = [&](const HttpRequest& request) {
+        if (request.url.ends_with("/api/settings")) return Pending<HttpResponse>::Done(answer({2}));
+        if (request.url.ends_with("/api/progress")) return copies.emplace_back();
+        if (!request.url.ends_with("/api/progress/partial"))
+            return Pending<HttpResponse>::Done(HttpResponse::Answer(200, "{}"));
+        nlohmann::json received = nlohmann::json::array();
+        const auto sent = nlohmann::json::parse(*request.body);
+        for (const auto& update : sent["updates"]) received.push_back(update["id"]);
+        return Pending<HttpResponse>::Done(
+            HttpResponse::Answer(200, nlohmann::json{{"updatesReceived", received}}.dump()));
+    };
+    game.Begin();
+    game.Step(3);
+    EXPECT_THAT((std::array{game.Rate(0), game.Rate(2)}), ElementsAre(100, 0));
+    ASSERT_EQ(copies.size(), 1);
+
+    game.Solve(1);
+    copies[0].Complete(answer({0, 2}));
+    game.Step(2);
+    EXPECT_THAT((std::array{game.Rate(0), game.Rate(1), game.Rate(2)}), ElementsAre(100, 100, 0));
+    ASSERT_EQ(copies.size(), 2);
+
+    copies[1].Complete(answer({0, 1, 2}));
+    game.Step(2);
+    EXPECT_THAT((std::array{game.Rate(0), game.Rate(1), game.Rate(2)}), ElementsAre(100, 100, 100));
+    game.host.network.server = nullptr;
 }
 
 TEST_F(ProgressManagerTest, AQueueThatNamesNoAccountGoesToTheNextLogin) {

@@ -49,7 +49,31 @@ TEST_F(LoginManagerTest, ARefusedTokenEmptiesTheDeviceAndOpensTheTentButNoTokenK
     EXPECT_FALSE(game.host.preferences.stored.contains("REFRESH_KEY"));
 }
 
-TEST_F(LoginManagerTest, OnlyA401ToTheSettingsLogsOutAndTheLogoutCarriesNoToken) {
+TEST_F(LoginManagerTest, ALateAnswerToTheStoredTokenLeavesALoginMadeMeanwhile) {
+    for (const int status : {401, 200}) {
+        game.host.preferences.stored["REFRESH_KEY"] = "stale";
+        std::optional<Pending<HttpResponse>> tokenLogin;
+        game.host.network.server = [&](const HttpRequest& request) {
+            if (!tokenLogin && request.url.ends_with("/api/settings")) return *(tokenLogin = Pending<HttpResponse>());
+            return Pending<HttpResponse>::Done(
+                HttpResponse::Answer(200, R"({"refreshToken":"fresh","profileId":"7"})"));
+        };
+        game.Begin();
+        game.Account().Login("omar", "open sesame");
+        game.Step(3);
+        game.Solve(0);
+
+        tokenLogin->Complete(HttpResponse::Answer(status, R"({"profileId":"8","progress":"{\"levels\":[]}"})"));
+        game.Step(3);
+        EXPECT_TRUE(game.Account().IsLoggedIn()) << status;
+        EXPECT_EQ(game.Account().GetUserId(), "7");
+        EXPECT_EQ(game.Rate(0), 100);
+        EXPECT_EQ(game.SceneName(), "Main");
+    }
+    game.host.network.server = nullptr;
+}
+
+TEST_F(LoginManagerTest, OnlyA401ToTheSettingsLogsOutAndTheLogoutCarriesTheTokenItEnds) {
     game.Begin();
     LogIn(true);
     for (const int status : {403, 500, 401}) {
@@ -59,7 +83,8 @@ TEST_F(LoginManagerTest, OnlyA401ToTheSettingsLogsOutAndTheLogoutCarriesNoToken)
         game.Step(2);
     }
     EXPECT_FALSE(game.Account().IsLoggedIn());
-    EXPECT_EQ(game.Sent("/cp/logout").at(0).Header("Bearer-Token"), "");
+    EXPECT_EQ(game.Sent("/cp/logout").at(0).Header("Bearer-Token"), "fresh");
+    EXPECT_FALSE(game.Account().HasToken());
 }
 
 TEST_F(LoginManagerTest, AnAnswerThatCannotBeReadIsAFailedLogin) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "progress/stages/CityStagesManager.h"
+#include "progress/stages/UpgradesManager.h"
 #include "progress/wallet/WalletManager.h"
 #include "puzzles/levels/LevelFactory.h"
 
@@ -147,6 +148,37 @@ void GameProgress::Fields(JsonFields& field) {
     field("updates", updates);
     field("levels", levels);
     field("wallet", wallet);
+}
+
+std::vector<ProgressUpdate> GameProgress::AsUpdates() const {
+    std::vector<ProgressUpdate> solves;
+    std::vector<ProgressUpdate> purchases;
+    const auto puzzles = LevelFactory::GetPuzzlesMap();
+    for (const LevelProgress& level : levels) {
+        const Level* known = LevelFactory::GetLevel(level.LevelName);
+        if (!known) continue;
+        // As the level scales a reward, in single precision.
+        const float share = known->GetLeveltSettings().Multiplier / 100;
+        for (const SublevelProgress& subLevel : level.Sublevels) {
+            for (const PuzzleProgress& result : subLevel.Puzzles) {
+                const auto puzzle = puzzles.find(result.id);
+                if (result.rate <= 0 || puzzle == puzzles.end()) continue;
+                solves.push_back(ProgressUpdate::Solve(level.LevelName, subLevel.SublevelName, result,
+                                                       {puzzle->second->Status.CoinType, result.rate * share}));
+            }
+        }
+        if (known->GetLeveltSettings().AutomaticallyUpdated) continue;
+        const int stage = static_cast<int>(ParseStage(level.Stage).value_or(Stage::Ruin));
+        for (int bought = static_cast<int>(Stage::Bronze); bought <= stage; ++bought) {
+            std::vector<Money> paid;
+            if (const UpgradePtr upgrade = UpgradesManager::Instance().GetUpgrade(level.LevelName, Stage(bought))) {
+                paid.push_back(upgrade->Price.Negate());
+            }
+            purchases.push_back(ProgressUpdate::Build(level.LevelName, Stage(bought), std::move(paid)));
+        }
+    }
+    solves.insert(solves.end(), std::make_move_iterator(purchases.begin()), std::make_move_iterator(purchases.end()));
+    return solves;
 }
 
 }  // namespace quillaby

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "progress/document/ProgressRecords.h"
+#include "progress/document/ProgressUpdate.h"
 
 namespace quillaby {
 
@@ -52,6 +53,10 @@ public:
     RecordsById GetPuzzlesMap(const std::function<bool(const PuzzleProgress&)>& filter) const;
 
     static void SetPuzzle(Puzzle& p, const PuzzleProgress& pp);
+
+    /// The updates that raise an account's results and stages to this document's, the solves before the purchases.
+    /// Each earns or costs what playing it would; a purchase whose price the city has not told costs nothing here.
+    std::vector<ProgressUpdate> AsUpdates() const;
 
     void Fields(JsonFields& field);
 

@@ -19,10 +19,15 @@ void LoginManager::Init(ProgressStore& progress) {
     token_ = Host::Current().preferences.Get(PrefKeys::REFRESH_TOKEN).value_or("");
     // The answer may never come, and no save may put a model that was never loaded in place of the stored one.
     progress.LoadProgress();
-    UserSettingsManager::Instance().FetchSettings([this](const auto& response) { OnTokenLogin(response); },
-                                                  [this](const Error& error) {
-                                                      if (error.IsAuthenticationError()) OnTokenRefused();
-                                                  });
+    // An answer that comes after the child has logged in or out by hand speaks of a login that is over.
+    const auto stillAsked = [this, asked = token_] { return token_ == asked; };
+    UserSettingsManager::Instance().FetchSettings(
+        [this, stillAsked](const auto& response) {
+            if (stillAsked()) OnTokenLogin(response);
+        },
+        [this, stillAsked](const Error& error) {
+            if (stillAsked() && error.IsAuthenticationError()) OnTokenRefused();
+        });
 }
 
 void LoginManager::OnTokenLogin(const AuthenticationResponse& response) {
@@ -51,14 +56,18 @@ void LoginManager::Login(const LoginRequest& login, HttpManager::OnSuccess onSuc
         if (onError) onError(error);
     };
     const auto goBack = WhileAlive(asker ? *asker : *this, SceneChanger::GoBackOrMain);
+    // The name comes before the answer is taken in: the device keeps the account's copy under it from the first save,
+    // and a relaunch with the token finds it there.
     const auto succeed = [this, login, fail, goBack, onSuccess = std::move(onSuccess)](const std::string& text) {
         try {
-            OnSuccess(Json::FromText<AuthenticationResponse>(text), login.rememberMe);
+            const auto response = Json::FromText<AuthenticationResponse>(text);
+            Game::Instance().GetGameData().UserData.Username = login.username;
+            OnSuccess(response, login.rememberMe);
         } catch (const JsonError& unreadable) {
             return fail(ErrorFactory::GetError(unreadable.what()));
         }
+        Game::Instance().SaveGameData();
         goBack();
-        Game::Instance().GetGameData().UserData.Username = login.username;
         if (onSuccess) onSuccess(text);
     };
     ClearLoginData(false);
@@ -94,12 +103,13 @@ void LoginManager::Accept(const AuthenticationResponse& response, bool persistTo
     Host::Current().preferences.Flush();
 }
 
+// The request still carries the token, so that the backend ends this login and no other.
 void LoginManager::Logout() {
     SetLoggedIn(false);
-    ClearLoginData(true);
     HttpManager::Instance().Post(
         "/cp/logout", "{}", [](const std::string&) { EDebug::Log("Logout Successful"); },
         [](const Error& error) { Log::Debug("ERROR {}", error.Message); });
+    ClearLoginData(true);
 }
 
 void LoginManager::ClearLoginData(bool clearProgress) {

@@ -16,7 +16,8 @@ public:
 
     static UserSettingsManager& Instance() { return PerRun<UserSettingsManager>(); }
 
-    /// The account's settings have been applied by the time `onSuccess` runs.
+    /// The account's settings have been applied by the time `onSuccess` runs. An answer that cannot be read, such as
+    /// one cut short on its way, is a failure.
     void FetchSettings(std::function<void(const AuthenticationResponse&)> onSuccess,
                        HttpManager::OnError onError) const;
     /// Settings that cannot be read are logged and change nothing, so that the login goes on.
