@@ -21,7 +21,7 @@ constexpr std::array<Operation, 11> OPERATIONS{&Api::Register,   &Api::Authentic
 
 struct DevelopmentHost {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillaby-fuzz-host";
-    Api api{(std::filesystem::remove_all(folder), folder), "developer"};
+    Api api{(std::filesystem::remove_all(folder), folder), "developer", Limits{}};
     std::string token;
 
     DevelopmentHost() {

@@ -19,6 +19,7 @@ constexpr std::array TABLES{
     "CREATE TABLE IF NOT EXISTS arrived_updates (account INTEGER NOT NULL, id TEXT NOT NULL, PRIMARY KEY (account, "
     "id))",
     "CREATE TABLE IF NOT EXISTS remote_log (device TEXT NOT NULL, entries TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS remote_log_by_device ON remote_log (device)",
 };
 
 std::string HashPassword(const std::string& password) {

@@ -127,8 +127,9 @@ void Soak::Check(Child& child, std::vector<std::string>& differences) {
     const auto place = std::ranges::find_if(children_, [&](const auto& each) { return each.get() == &child; });
     const std::string device = fmt::format("device {}", place - children_.begin() + 1);
     if (!child.IsLoggedIn()) differences.push_back(device + " is not logged in at the end");
+    const auto puzzles = LevelFactory::GetPuzzlesMap();
     for (const auto& [id, rate] : shown_[child.username]) {
-        const auto* puzzle = LevelFactory::GetPuzzlesMap().at(id);
+        const auto* puzzle = puzzles.at(id);
         if (puzzle->Status.GetSuccessRate() < rate) {
             differences.push_back(fmt::format("{} of {} shows {} at {} where a screen showed {}", device,
                                               child.username, id, puzzle->Status.GetSuccessRate(), rate));
