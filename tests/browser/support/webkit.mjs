@@ -8,11 +8,23 @@ import path from 'node:path';
 import {startDisplay} from './desktop.mjs';
 import {waitFor} from './patience.mjs';
 
-/** Runs a function of the page's with an argument, and hands back its answer with what the page has complained of. */
-const EVALUATE = `const [work, argument, done] = arguments;
+/**
+ * Runs a function of the page's with an argument, and hands back its answer with what the page has complained of. The
+ * complaints stay with the page until the next call says that they were heard, so that an answer the driver loses
+ * loses none of them.
+ */
+const EVALUATE = `const [work, argument, heard, done] = arguments;
+const notes = window.complaintsToTell ??= {page: Math.random(), told: []};
+if (heard.page === notes.page) notes.told.splice(0, heard.count);
+const tell = answer => {
+    notes.told.push(...(window.complaints?.splice(0) ?? []));
+    done({...answer, page: notes.page, complaints: notes.told.slice()});
+};
 Promise.resolve().then(() => new Function('return ' + work)()(argument)).then(
-    value => done({value, complaints: window.complaints?.splice(0) ?? []}),
-    error => done({error: String(error?.stack ?? error)}));`;
+    value => tell({value}), error => tell({error: String(error?.stack ?? error)}));`;
+
+/** What WebKitWebDriver says when the answer of a script got lost on its way to it, now and then on a busy machine. */
+const LOST_ANSWER = /Could not parse script result/;
 
 function findMiniBrowser() {
     const command = 'ls /usr/lib/*/webkit2gtk-4.*/MiniBrowser | head -n 1';
@@ -116,6 +128,8 @@ export class WebKit {
     #session;
     #listener;
     #stop;
+    /** The complaints of the last answer, which the page may forget. */
+    #heard = {page: null, count: 0};
 
     constructor(session, listener, stop) {
         this.#session = session;
@@ -129,14 +143,26 @@ export class WebKit {
     }
 
     async evaluate(work, argument) {
-        const answer =
-            await this.#session.send('POST', '/execute/async', {script: EVALUATE, args: [String(work), argument]});
-        if (answer.error) throw new Error(answer.error);
+        const answer = await this.#run(String(work), argument);
+        this.#heard = {page: answer.page, count: answer.complaints.length};
         for (const complaint of answer.complaints) {
             const request = /^a request for (.*)$/.exec(complaint);
             request ? this.#listener.request(request[1]) : this.#listener.complain(complaint);
         }
+        if (answer.error) throw new Error(answer.error);
         return answer.value;
+    }
+
+    /** The functions that the tests run read the page or wait for frames, so one whose answer got lost runs again. */
+    async #run(work, argument) {
+        for (let attempt = 1;; ++attempt) {
+            try {
+                return await this.#session.send(
+                    'POST', '/execute/async', {script: EVALUATE, args: [work, argument, this.#heard]});
+            } catch (error) {
+                if (attempt === 3 || !LOST_ANSWER.test(error.message)) throw error;
+            }
+        }
     }
 
     async touch(type, point) {
