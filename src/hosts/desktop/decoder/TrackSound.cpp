@@ -6,7 +6,7 @@ TrackSound::TrackSound(const std::string& file, int number) : track_(file, AVMED
 
 std::vector<std::int16_t> TrackSound::Read() {
     std::vector<std::int16_t> samples;
-    while (std::ssize(samples) < SampleRate() / 20 * Channels()) {
+    while (std::ssize(samples) < SampleRate() / READS_A_SECOND * Channels()) {
         const DecodedFrame decoded = track_.Next();
         const DecodedFrame stereo(av_frame_alloc());
         av_channel_layout_default(&stereo->ch_layout, Channels());

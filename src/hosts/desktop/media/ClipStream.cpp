@@ -22,7 +22,7 @@ ClipStream::ClipStream(const std::filesystem::path& file, bool loop)
 }
 
 std::vector<std::int16_t> ClipStream::Read() {
-    std::vector<float> levels(static_cast<std::size_t>(SampleRate() / 20) * Channels());
+    std::vector<float> levels(static_cast<std::size_t>(SampleRate() / READS_A_SECOND) * Channels());
     const auto read = [&] { return sf_read_float(file_.get(), levels.data(), std::ssize(levels)); };
     sf_count_t count = read();
     if (count == 0 && loop_ && sf_seek(file_.get(), 0, SEEK_SET) == 0) count = read();

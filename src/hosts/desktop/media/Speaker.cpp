@@ -148,7 +148,8 @@ public:
     bool IsDecoding() const { return stream_ != nullptr; }
 
 private:
-    static constexpr int BUFFER_COUNT = 6;
+    /// Four reads queued, of which one or two have played by the time the thread wakes to refill them.
+    static constexpr int BUFFER_COUNT = 4;
 
     ALint Ask(ALenum property) const {
         ALint value = 0;
@@ -182,6 +183,13 @@ private:
     std::vector<ALuint> idle_;
 };
 
+namespace {
+
+/// How long the thread sleeps while a stream plays: a little more than a read's worth, with two more queued.
+constexpr std::chrono::milliseconds REFILLING{1000 / SoundStream::READS_A_SECOND + 50};
+
+}  // namespace
+
 Speaker::Speaker() : mailbox_(std::make_shared<Mailbox>()) {}
 
 std::unique_ptr<Voice> Speaker::Play(Opener open, float volume) {
@@ -204,7 +212,7 @@ void Speaker::Work(const std::stop_token& stop) {
         // The device rests a little after the last sound, rather than between every two taps.
         const bool lingering = playbacks.empty() && !device.IsResting();
         const bool decoding = std::ranges::any_of(playbacks, &Playback::IsDecoding);
-        std::vector<Order> orders = AwaitOrders(stop, decoding ? 30ms : lingering ? 2s : 1h);
+        std::vector<Order> orders = AwaitOrders(stop, decoding ? REFILLING : lingering ? 2s : 1h);
         device.Rest(orders.empty() && playbacks.empty());
         for (const Order& order : orders) {
             try {
