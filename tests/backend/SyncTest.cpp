@@ -4,8 +4,6 @@
 #include "progress/Learner.h"
 #include "progress/developer/PlaygroundBtn.h"
 #include "progress/document/GameProgress.h"
-#include "progress/stages/TempleUpgrade.h"
-#include "puzzles/status/MoneyConverter.h"
 #include "services/backend/Payload.h"
 
 namespace quillaby {
@@ -46,24 +44,6 @@ protected:
         LogIn(device, name);
     }
 
-    /// Solves every puzzle of a level that the test plays no further, and returns the bronze coins that they paid.
-    static double Earn(Learner& device, std::string_view level) {
-        device.CurrentRun();
-        const double before = device.Bronze();
-        for (Puzzle* puzzle : LevelFactory::GetLevel(level)->GetPuzzles()) device.Solve(*puzzle);
-        return device.Bronze() - before;
-    }
-
-    /// Pays the city's price in bronze, which is the one that the host takes.
-    static void BuyAtTheCitysPrice(Learner& device, const char* level, Stage stage) {
-        device.CurrentRun();
-        const CoinType coin = Level::MapStageToCoin(stage);
-        const auto puzzles = LevelFactory::GetLevel(level)->GetPuzzles(
-            [coin](const Puzzle& puzzle) { return puzzle.CoinType() == coin; });
-        const Money price = TempleUpgrade::CalculatePrice(level, coin, puzzles);
-        device.Buy(level, stage, MoneyConverter::ConvertToBronze(price.CoinType, price.Amount));
-    }
-
     static std::string Snapshot(Learner& device) {
         device.CurrentRun();
         return GameProgress().SaveGameData();
@@ -73,12 +53,12 @@ protected:
 TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
     Begin(tablet);
     tablet.Solve(0, 60);  // Reaches the host twice: in the first full upload, and from the queue.
-    Earn(tablet, "Tactics");
+    tablet.Earn("Tactics");
     Register(tablet, "נועה");
     tablet.Solve(0);
     tablet.Solve(1, 80);
     for (const char* level : {"Piece Moves", "Game Basics", "Basic Checks And Mates"})
-        BuyAtTheCitysPrice(tablet, level, Stage::Bronze);
+        tablet.BuyAtTheCitysPrice(level, Stage::Bronze);
     Game::Instance().GetGameData().MoveSpeed = 2.5F;
     Localized::Instance().SetLanguage(LanguageId::Hebrew);
     const std::string played = Snapshot(tablet);
@@ -92,7 +72,7 @@ TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
     EXPECT_EQ(Game::Instance().GetGameData().MoveSpeed, 2.5F);
     EXPECT_EQ(Localized::Instance().getCurrentLanguage(), LanguageId::Hebrew);
 
-    for (const Stage stage : {Stage::Bronze, Stage::Silver}) BuyAtTheCitysPrice(phone, "Special Moves", stage);
+    for (const Stage stage : {Stage::Bronze, Stage::Silver}) phone.BuyAtTheCitysPrice("Special Moves", stage);
     Begin(tablet);
     EXPECT_TRUE(tablet.Account().IsLoggedIn());
     EXPECT_EQ(CityStagesManager::Instance().GetStage("Special Moves").Stage, Stage::Silver);
@@ -101,11 +81,11 @@ TEST_F(SyncTest, ASecondDeviceFindsTheSameProgressWalletAndSettings) {
 
 TEST_F(SyncTest, WhatIsPlayedWhileTheHostIsDownCountsExactlyOnce) {
     Begin(tablet);
-    const double earned = Earn(tablet, "Tactics");
+    const double earned = tablet.Earn("Tactics");
     Register(tablet, "omar");
     backend.Stop();
     tablet.Solve(0);
-    BuyAtTheCitysPrice(tablet, "Piece Moves", Stage::Bronze);
+    tablet.BuyAtTheCitysPrice("Piece Moves", Stage::Bronze);
     tablet.Kill();
 
     Begin(tablet);
