@@ -91,10 +91,16 @@ void AddBoardButtons(SceneObject& scene, BoardManager& board, GameMode mode) {
 
     add(
         "Previous", "previous", {-6.1F, -3.17F}, [&board] { board.ShowPreviousPuzzle(); }, "PREVIOUS_PUZZLE");
-    SceneObject& hint = AddRoundButton(buttons, "HintButton", "hint", {5.4F, -3.5F}, {}, "HINT").Object().Scaled(1.3F);
+    // On a narrow screen it stands lower and further out, clear of the bottom of an open case and of the balance.
+    constexpr Vec2 HINT_PLACE{5.4F, -3.5F};
+    constexpr Vec2 NARROW_HINT_PLACE{5.7F, -3.62F};
+    constexpr Vec2 ABOVE_HINT{0, 0.6F};
+    SceneObject& hint = AddRoundButton(buttons, "HintButton", "hint", HINT_PLACE, {}, "HINT").Object().Scaled(1.3F);
     hint.Add<Blinker>();
     hint.Add<HintButtonScript>().boardManager = board;
-    AddHintPointer(buttons, EventManager::SECOND_FAILURE, hint.localPosition + Vec2{0, 0.6F}).Rotated(180);
+    ResizeWhenNarrow(hint, 1, NARROW_HINT_PLACE);
+    SceneObject& pointer = AddHintPointer(buttons, EventManager::SECOND_FAILURE, HINT_PLACE + ABOVE_HINT).Rotated(180);
+    ResizeWhenNarrow(pointer, 1, NARROW_HINT_PLACE + ABOVE_HINT);
 }
 
 /// The walk-through names the script. On a narrow screen, where the frame leaves room for one button beside it, the

@@ -28,8 +28,9 @@ SceneObject& AddCaptionedButton(SceneObject& root, std::string name, std::string
     return button;
 }
 
-/// The piece as a chess set has it, and as a little Egyptian who turns round and round. On a narrow screen both stand
-/// smaller below the case's handle, where the frame leaves them the width of a button.
+/// The piece as a chess set has it, and as a little Egyptian who turns round and round. On a wide screen both stand
+/// beyond the strip that an open case fills; on a narrow screen both stand smaller below the case's handle, where the
+/// frame leaves them the width of a button.
 void AddDisplayPieces(PieceWalkMe& walk, char letter) {
     const auto untouchable = [letter](const GameAssets::PieceTheme& set, float narrowShare, Vec2 narrowPlace) {
         return [piece = set.at(letter), narrowShare, narrowPlace](SceneObject& root) {
@@ -40,8 +41,8 @@ void AddDisplayPieces(PieceWalkMe& walk, char letter) {
     };
     walk.classicPieceTemplate = untouchable(GameAssets::Instance().classic, 0.58F, {5.63F, -2.8F});
     walk.styledPieceTemplate = untouchable(GameAssets::Instance().egypt, 0.53F, {5.63F, -1.33F});
-    walk.whitePiecePosition = {5.1F, -3.7F};
-    walk.blackPiecePosition = {5.1F, -1};
+    walk.whitePiecePosition = {7.1F, -3.7F};
+    walk.blackPiecePosition = {7.1F, -1};
     walk.spinVelocity = 20;
 }
 
@@ -59,13 +60,13 @@ PieceWalkMe& AddWalkThrough(SceneObject& root, char letter, std::string script, 
         AddCaptionedButton(root, "Replay", "replay", "WALKME_REPLAY", {-5.6F, -1.5F}, [&walk] { walk.Replay(); });
     walk.replayBtn->InLayer(Layer::Controls);
     walk.continueBtn =
-        AddCaptionedButton(root, "Continue", "skip", "WALKME_SKIP", {5.55F, 2.9F}, [&walk] { walk.Continue(); });
+        AddCaptionedButton(root, "Continue", "skip", "WALKME_SKIP", {7.1F, 2.7F}, [&walk] { walk.Continue(); });
     // It can be tapped while the narrators speak, and so would float over a menu.
     walk.continueBtn->InLayer(Layer::Narrator, 5).Add<HideableSceneObject>();
     walk.continueBtn->Add<Blinker>();
-    // On a narrow screen the upgrade button takes its place, and it joins the replay button on the other side. There
-    // the two stand below the case's handle, which their captions would cross, and as large as the board's other
-    // buttons.
+    // Above the display pieces, where its caption keeps clear of an open case. On a narrow screen the upgrade button
+    // takes its place, and it joins the replay button on the other side. There the two stand below the case's handle,
+    // which their captions would cross, and as large as the board's other buttons.
     for (const auto& [button, narrowPlace] :
          {std::pair{walk.continueBtn, Vec2{-5.72F, -1.17F}}, {walk.replayBtn, Vec2{-5.72F, -2.55F}}}) {
         PinToScreen(*button, {0.5F, 0.5F}, button->localPosition);
