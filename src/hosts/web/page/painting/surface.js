@@ -1,32 +1,47 @@
 import {merged, overlap} from './boxes.js';
 
+/** More filtered pictures than this are painted into the canvas, where each costs only while it changes. */
+const MOST_LAYERS = 32;
+
 /**
  * The canvas, repainted only where it changes. It is given stamps, each of which covers a `box` with one of:
  * a `raster` under a `matrix`, `tint` and `opacity`; a `video`; a plain `color`.
  *
  * A video is not copied into the canvas, which would cost a slow tablet most of each frame: the browser composes it
- * beneath, where the canvas is left clear.
+ * beneath, where the canvas is left clear. Pictures that are turned or scaled, such as the swaying narrators, are
+ * filtered in every frame in which they move, and a slow tablet cannot do that for many pixels: the run of stamps from
+ * the first of them to the last is shown as layers that the browser composes, over the canvas and under a clear one
+ * that holds whatever comes after them, so that neither canvas changes while they move.
  */
 export class Surface {
-    #pen;
-    #shown = [];
+    #ground;
+    #layers;
+    #top;
     #film = {video: null, box: null};
 
     constructor(canvas) {
-        this.#pen = canvas.getContext('2d');
+        const top = Object.assign(document.createElement('canvas'), {className: 'over'});
+        canvas.after(top);
+        this.#ground = new Plane(canvas, false);
+        this.#layers = new Layers(top);
+        this.#top = new Plane(top, true);
+    }
+
+    get #canvas() {
+        return this.#ground.canvas;
     }
 
     show(stamps, width, height) {
-        const {canvas} = this.#pen;
+        const {canvas} = this.#ground;
         if (canvas.width !== width || canvas.height !== height) {
-            Object.assign(canvas, {width, height});
-            // What no stamp covers is black, as on the desktop.
-            this.#pen.fillRect(0, 0, width, height);
-            this.#shown = [];
+            this.#ground.resize(width, height);
+            this.#top.resize(width, height);
         }
         this.#placeFilm(stamps.find(stamp => stamp.video));
-        for (const box of merged(changedBoxes(this.#shown, stamps))) this.#repaint(box, stamps);
-        this.#shown = stamps;
+        const [below, layered, above] = split(stamps);
+        this.#ground.show(below);
+        this.#layers.show(layered, this.#canvas);
+        this.#top.show(above);
     }
 
     /** Puts the video of `stamp`, if any, under its box; the one before leaves the page. */
@@ -36,7 +51,7 @@ export class Surface {
         if (this.#film.video !== video) this.#film.video?.remove();
         this.#film = {video, box};
         if (!video) return;
-        const {canvas} = this.#pen;
+        const canvas = this.#canvas;
         const scale = canvas.getBoundingClientRect().width / canvas.width;
         const length = pixels => `${pixels * scale}px`;
         Object.assign(video.style, {
@@ -47,6 +62,49 @@ export class Surface {
         });
         if (video.nextElementSibling !== canvas) canvas.before(video);
     }
+}
+
+/** The stamps before the run that is shown as layers, the run, and those after it; the run is often empty. */
+function split(stamps) {
+    const first = stamps.findIndex(isFiltered);
+    const last = stamps.findLastIndex(isFiltered);
+    const run = stamps.slice(first, last + 1);
+    if (first < 0 || run.length > MOST_LAYERS || !run.every(stamp => stamp.raster)) return [stamps, [], []];
+    return [stamps.slice(0, first), run, stamps.slice(last + 1)];
+}
+
+function isFiltered({raster, matrix}) {
+    return Boolean(raster) && !isOnWholePixels(matrix);
+}
+
+/** A canvas and what it shows: opaque, over whatever no stamp covers, or clear. */
+class Plane {
+    #pen;
+    #isClear;
+    #shown = [];
+
+    constructor(canvas, isClear) {
+        this.#pen = canvas.getContext('2d');
+        this.#isClear = isClear;
+        // A tablet that is short of memory may wipe the canvases of a page in the background.
+        canvas.addEventListener('contextrestored', () => this.resize(canvas.width, canvas.height));
+    }
+
+    get canvas() {
+        return this.#pen.canvas;
+    }
+
+    /** What no stamp covers is black, as on the desktop. */
+    resize(width, height) {
+        Object.assign(this.canvas, {width, height});
+        if (!this.#isClear) this.#pen.fillRect(0, 0, width, height);
+        this.#shown = [];
+    }
+
+    show(stamps) {
+        for (const box of merged(changedBoxes(this.#shown, stamps))) this.#repaint(box, stamps);
+        this.#shown = stamps;
+    }
 
     /** What lies under an opaque picture that covers the whole box is left out. */
     #repaint(box, stamps) {
@@ -55,6 +113,7 @@ export class Surface {
         pen.beginPath();
         pen.rect(box.left, box.top, box.right - box.left, box.bottom - box.top);
         pen.clip();
+        if (this.#isClear) pen.clearRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
         const first = Math.max(stamps.findLastIndex(stamp => covers(stamp, box)), 0);
         for (const stamp of stamps.slice(first)) {
             if (overlap(stamp.box, box)) this.#draw(stamp);
@@ -71,6 +130,53 @@ export class Surface {
         if (video) return pen.clearRect(...area);
         pen.fillStyle = color;
         pen.fillRect(...area);
+    }
+}
+
+/**
+ * Pictures as small canvases of their own, placed by CSS transforms between two canvases. A layer's pixels are copied
+ * only when its picture changes; a move costs the page no more than a new transform.
+ */
+class Layers {
+    #above;
+    #shown = [];
+
+    /** The layers go just before `above`. */
+    constructor(above) {
+        this.#above = above;
+    }
+
+    show(stamps, canvas) {
+        const bounds = canvas.getBoundingClientRect();
+        const scale = bounds.width / canvas.width;
+        stamps.forEach((stamp, index) => this.#place(this.#layer(index), stamp, scale, bounds));
+        for (const layer of this.#shown.slice(stamps.length)) layer.element.hidden = true;
+    }
+
+    #layer(index) {
+        if (!this.#shown[index]) {
+            const element = Object.assign(document.createElement('canvas'), {className: 'layer'});
+            this.#above.before(element);
+            this.#shown[index] = {element, pixels: null, tint: null, transform: '', opacity: ''};
+        }
+        return this.#shown[index];
+    }
+
+    #place(layer, {raster, matrix, tint, opacity}, scale, {left, top}) {
+        const {element} = layer;
+        const pixels = raster.pixels(tint);
+        // A raster's tinted pixels may be drawn again in another tint.
+        if (layer.pixels !== pixels || layer.tint !== tint) {
+            Object.assign(element, {width: pixels.width, height: pixels.height});
+            element.getContext('2d').drawImage(pixels, 0, 0);
+            Object.assign(element.style, {width: `${pixels.width}px`, height: `${pixels.height}px`});
+            Object.assign(layer, {pixels, tint});
+        }
+        const [a, b, c, d, x, y] = matrix.map(value => value * scale);
+        const transform = `matrix(${a},${b},${c},${d},${x + left},${y + top})`;
+        if (layer.transform !== transform) element.style.transform = layer.transform = transform;
+        if (layer.opacity !== opacity) element.style.opacity = layer.opacity = opacity;
+        element.hidden = false;
     }
 }
 
