@@ -134,6 +134,16 @@ class Plane {
 }
 
 /**
+ * A still copy of a canvas's pixels. The browser hands a canvas that shows one to its compositor only when it is given
+ * another, where it copies a canvas that is drawn on, in every frame, whether or not it has changed.
+ */
+function snapshot(canvas) {
+    const copy = new OffscreenCanvas(canvas.width, canvas.height);
+    copy.getContext('2d').drawImage(canvas, 0, 0);
+    return copy.transferToImageBitmap();
+}
+
+/**
  * Pictures as small canvases of their own, placed by CSS transforms between two canvases. A layer's pixels are copied
  * only when its picture changes; a move costs the page no more than a new transform.
  */
@@ -167,8 +177,7 @@ class Layers {
         const pixels = raster.pixels(tint);
         // A raster's tinted pixels may be drawn again in another tint.
         if (layer.pixels !== pixels || layer.tint !== tint) {
-            Object.assign(element, {width: pixels.width, height: pixels.height});
-            element.getContext('2d').drawImage(pixels, 0, 0);
+            element.getContext('bitmaprenderer').transferFromImageBitmap(snapshot(pixels));
             Object.assign(element.style, {width: `${pixels.width}px`, height: `${pixels.height}px`});
             Object.assign(layer, {pixels, tint});
         }
