@@ -18,13 +18,16 @@ export class Surface {
     #layers;
     #top;
     #film = {video: null, box: null};
+    /** The stamps of the last frame that came after its run of layers, whether or not they were shown over them. */
+    #over = [];
 
+    /** The clear canvas changes seldom, so it is drawn out of sight and shown as a still copy of that. */
     constructor(canvas) {
         const top = Object.assign(document.createElement('canvas'), {className: 'over'});
         canvas.after(top);
         this.#ground = new Plane(canvas, false);
         this.#layers = new Layers(top);
-        this.#top = new Plane(top, true);
+        this.#top = new Plane(document.createElement('canvas'), true, top.getContext('bitmaprenderer'));
     }
 
     get #canvas() {
@@ -38,7 +41,11 @@ export class Surface {
             this.#top.resize(width, height);
         }
         this.#placeFilm(stamps.find(stamp => stamp.video));
-        const [below, layered, above] = split(stamps);
+        let [below, layered, above] = split(stamps);
+        // What lies over the layers is copied whole after each change, which costs more than the layers save.
+        const isStill = changedBoxes(this.#over, above).length === 0;
+        this.#over = above;
+        if (!isStill) [below, layered, above] = [stamps, [], []];
         this.#ground.show(below);
         this.#layers.show(layered, this.#canvas);
         this.#top.show(above);
@@ -81,11 +88,14 @@ function isFiltered({raster, matrix}) {
 class Plane {
     #pen;
     #isClear;
+    #view;
     #shown = [];
 
-    constructor(canvas, isClear) {
+    /** With a `view`, the canvas is out of sight, and the view is given a still copy of it after each change. */
+    constructor(canvas, isClear, view = null) {
         this.#pen = canvas.getContext('2d');
         this.#isClear = isClear;
+        this.#view = view;
         // A tablet that is short of memory may wipe the canvases of a page in the background.
         canvas.addEventListener('contextrestored', () => this.resize(canvas.width, canvas.height));
     }
@@ -102,7 +112,9 @@ class Plane {
     }
 
     show(stamps) {
-        for (const box of merged(changedBoxes(this.#shown, stamps))) this.#repaint(box, stamps);
+        const boxes = merged(changedBoxes(this.#shown, stamps));
+        for (const box of boxes) this.#repaint(box, stamps);
+        if (this.#view && boxes.length > 0) this.#view.transferFromImageBitmap(snapshot(this.canvas));
         this.#shown = stamps;
     }
 
