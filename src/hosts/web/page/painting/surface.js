@@ -3,6 +3,9 @@ import {merged, overlap} from './boxes.js';
 /** More filtered pictures than this are painted into the canvas, where each costs only while it changes. */
 const MOST_LAYERS = 32;
 
+/** How many frames in a row what lies over the turned pictures must stand still before they are shown as layers. */
+const STILL_FRAMES = 4;
+
 /**
  * The canvas, repainted only where it changes. It is given stamps, each of which covers a `box` with one of:
  * a `raster` under a `matrix`, `tint` and `opacity`; a `video`; a plain `color`.
@@ -20,6 +23,7 @@ export class Surface {
     #film = {video: null, box: null};
     /** The stamps of the last frame that came after its run of layers, whether or not they were shown over them. */
     #over = [];
+    #stillFrames = 0;
 
     /** The clear canvas changes seldom, so it is drawn out of sight and shown as a still copy of that. */
     constructor(canvas) {
@@ -42,10 +46,11 @@ export class Surface {
         }
         this.#placeFilm(stamps.find(stamp => stamp.video));
         let [below, layered, above] = split(stamps);
-        // What lies over the layers is copied whole after each change, which costs more than the layers save.
-        const isStill = changedBoxes(this.#over, above).length === 0;
+        // What lies over the layers is copied whole after each change, which costs more than the layers save, and
+        // each move of the run between the canvas and the layers repaints both.
+        this.#stillFrames = changedBoxes(this.#over, above).length === 0 ? this.#stillFrames + 1 : 0;
         this.#over = above;
-        if (!isStill) [below, layered, above] = [stamps, [], []];
+        if (this.#stillFrames < STILL_FRAMES) [below, layered, above] = [stamps, [], []];
         this.#ground.show(below);
         this.#layers.show(layered, this.#canvas);
         this.#top.show(above);
