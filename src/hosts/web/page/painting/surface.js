@@ -23,6 +23,7 @@ export class Surface {
     #film = {video: null, box: null};
     /** The stamps of the last frame that came after its run of layers, whether or not they were shown over them. */
     #over = [];
+    /** How many frames in a row those have not changed. */
     #stillFrames = 0;
 
     /** The clear canvas changes seldom, so it is drawn out of sight and shown as a still copy of that. */
