@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {describe, test} from 'node:test';
 
 import {serveFiles, serveWithBackend} from './support/servers.mjs';
-import {ENGINES, Tablet, waitFor} from './support/tablet.mjs';
+import {BROWSER_LOST, ENGINES, Tablet, waitFor} from './support/tablet.mjs';
 
 const GATE_QUESTION = /^(\d) x (\d) = \?$/;
 
@@ -101,11 +101,26 @@ const JOURNEYS = {
     'a family registers, logs out and logs in against the development host': register,
 };
 
+/**
+ * WebKitGTK's page now and then crashes or hangs on a machine without a GPU (its compositor was seen to fault in Mesa's
+ * software renderer), which ends its session whatever the game does: such a journey is played once more from the
+ * start, in a browser of its own.
+ */
+async function playInEngine(t, engine, play) {
+    try {
+        await play(t, engine);
+    } catch (error) {
+        if (engine !== 'webkit' || !BROWSER_LOST.test(error.message)) throw error;
+        t.diagnostic(`the browser was lost, so the journey is played again: ${error.message}`);
+        await play(t, engine);
+    }
+}
+
 // Every journey in every engine runs beside the others, each with its own servers and browser.
 describe('every engine', {concurrency: true}, () => {
     for (const engine of Object.keys(ENGINES)) {
         describe(engine, () => {
-            for (const [journey, play] of Object.entries(JOURNEYS)) test(journey, t => play(t, engine));
+            for (const [journey, play] of Object.entries(JOURNEYS)) test(journey, t => playInEngine(t, engine, play));
         });
     }
 });

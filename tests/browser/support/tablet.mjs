@@ -2,11 +2,11 @@ import assert from 'node:assert/strict';
 
 import {Chromium} from './chromium.mjs';
 import {Firefox} from './firefox.mjs';
-import {waitFor} from './patience.mjs';
+import {BROWSER_LOST, waitFor} from './patience.mjs';
 import {addClient} from './servers.mjs';
 import {WebKit} from './webkit.mjs';
 
-export {waitFor};
+export {BROWSER_LOST, waitFor};
 
 /** The engines of the browsers that tablets have, each with the driver that plays it. */
 export const ENGINES = {
@@ -91,7 +91,11 @@ export class Tablet {
     /** A page that is still being left or loaded cannot answer, which is not yet an answer. */
     waitForGame() {
         const isRaised = () => document.getElementById('curtain')?.hidden;
-        return waitFor('the game', () => this.driver.evaluate(isRaised).catch(() => false));
+        const notYet = error => {
+            if (BROWSER_LOST.test(error.message)) throw error;
+            return false;
+        };
+        return waitFor('the game', () => this.driver.evaluate(isRaised).catch(notYet));
     }
 
     async newTab() {

@@ -6,7 +6,7 @@ import {tmpdir} from 'node:os';
 import path from 'node:path';
 
 import {startDisplay} from './desktop.mjs';
-import {waitFor} from './patience.mjs';
+import {BROWSER_LOST, waitFor} from './patience.mjs';
 
 /**
  * Runs a function of the page's with an argument, and hands back its answer with what the page has complained of. The
@@ -86,9 +86,17 @@ export class WebKit {
         const home = await mkdtemp(path.join(tmpdir(), 'quillaby-webkit-'));
         const {server, display} = await startDisplay('1600x1200');
         const [port, proxy] = [await freePort(), await startProxy(listener)];
-        const driver = spawn(
-            'WebKitWebDriver', [`--port=${port}`],
-            {env: {PATH: process.env.PATH, HOME: home, DISPLAY: display, NO_AT_BRIDGE: '1'}, stdio: 'ignore'});
+        // Without a GPU, WebKitGTK composites its layers on Mesa's software renderer, which now and then crashes there.
+        const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+            env: {
+                PATH: process.env.PATH,
+                HOME: home,
+                DISPLAY: display,
+                NO_AT_BRIDGE: '1',
+                WEBKIT_DISABLE_COMPOSITING_MODE: '1'
+            },
+            stdio: 'ignore'
+        });
         const stop = async () => {
             driver.kill();
             server.kill();
@@ -184,7 +192,9 @@ export class WebKit {
     async close() {
         try {
             await this.#hear();
-            await this.#session.send('DELETE', '');
+            await this.#session.send('DELETE', '').catch(error => {
+                if (!BROWSER_LOST.test(error.message)) throw error;
+            });
         } finally {
             await this.#stop();
         }
