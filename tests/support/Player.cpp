@@ -120,6 +120,16 @@ void Player::WaitForScene(std::string_view scene, Duration patience) {
         scene, [&] { return SceneName() == scene; }, patience);
 }
 
+void Player::Arrive(std::string_view scene) {
+    WaitForScene(scene);
+    Wait(1s);
+}
+
+void Player::TapWhenFree(std::string_view path) {
+    WaitUntil(path, [&] { return CanTap(path); });
+    Tap(path);
+}
+
 SceneObject* Player::Find(std::string_view path) {
     CurrentRun();
     return Reachable::Find(path);

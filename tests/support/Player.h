@@ -77,6 +77,8 @@ public:
     /// Throws `PlayerStuck`, naming what it waited for, when the patience runs out.
     void WaitUntil(std::string_view what, const std::function<bool()>& happened, Duration patience = 30s);
     void WaitForScene(std::string_view scene, Duration patience = 30s);
+    /// Waits for the scene, then a second more for its pictures to settle.
+    void Arrive(std::string_view scene);
 
     // An object is meant by its name, or by the end of its path, such as "Login/Submit". Among several, one that can
     // be reached comes first.
@@ -90,6 +92,8 @@ public:
 
     /// Throws `PlayerStuck` when the object is missing, off the screen or covered.
     void Tap(std::string_view path) { Tap(Object(path)); }
+    /// Taps once nothing covers the object any more, as a menu sliding away or a glide may for a while.
+    void TapWhenFree(std::string_view path);
     void Tap(SceneObject& object) { TapAt(Reach(object)); }
     void Hover(SceneObject& object) { MoveTo(Reach(object)); }
     void Drag(SceneObject& object, Vec2 to) { Drag(Reach(object), to); }

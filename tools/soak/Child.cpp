@@ -72,7 +72,7 @@ bool Child::IsLoggedIn() {
 void Child::Start() {
     isRunning_ = true;
     game.Launch("Main");
-    Arrive("Main");
+    game.Arrive("Main");
     game.Wait(1s);  // the token login's answer
     if (shown) shown();
 }
@@ -91,29 +91,28 @@ void Child::SolveSome(int puzzles) {
     game.CurrentRun();
     const auto next = NextPuzzle();
     if (!next) return;
-    TapWhenFree(next->building);
+    game.TapWhenFree(next->building);
     game.WaitUntil("the level's scene", [this] { return game.SceneName() != "Main"; });
     const std::string scene = game.SceneName();
-    Arrive(scene);
+    game.Arrive(scene);
     game.TapAt(game.Object(next->lesson).Position());
     game.WaitUntil("the grid", [this] { return game.IsMenuOpen(); });
-    TapWhenFree(TileOf(next->puzzle));
-    Arrive("BoardScene");
+    game.TapWhenFree(TileOf(next->puzzle));
+    game.Arrive("BoardScene");
     for (int solved = 0; solved < puzzles && game.SceneName() == "BoardScene"; ++solved) {
         game.SolvePuzzle();
         if (shown) shown();
     }
-    if (game.SceneName() == "BoardScene") TapWhenFree("Back");
-    game.WaitForScene(scene);
-    game.Wait(1s);
-    if (game.IsMenuOpen()) TapWhenFree("Close");
-    TapWhenFree("City");
-    Arrive("Main");
+    if (game.SceneName() == "BoardScene") game.TapWhenFree("Back");
+    game.Arrive(scene);
+    if (game.IsMenuOpen()) game.TapWhenFree("Close");
+    game.TapWhenFree("City");
+    game.Arrive("Main");
 }
 
 void Child::BuyUpgrades() {
     if (!game.CanTap("UpgradeButton")) return;
-    TapWhenFree("UpgradeButton");
+    game.TapWhenFree("UpgradeButton");
     game.WaitUntil("the upgrades", [this] { return game.IsMenuOpen(); });
     game.Wait(1s);
     for (bool bought = true; bought;) {
@@ -127,24 +126,24 @@ void Child::BuyUpgrades() {
             bought = true;
         }
     }
-    TapWhenFree("UpgradesMenu/Close");
+    game.TapWhenFree("UpgradesMenu/Close");
     game.WaitUntil("the menu's end", [this] { return !game.Find("UpgradesMenu"); });
-    Arrive("Main");
+    game.Arrive("Main");
     game.Wait(10s);  // the buildings rise
 }
 
 void Child::Join() {
-    TapWhenFree("tent");
-    Arrive("Tent");
+    game.TapWhenFree("tent");
+    game.Arrive("Tent");
     const bool joined = mayRegister ? Register() : LogIn();
     if (shown) shown();
     if (!joined) Quit();
 }
 
 bool Child::Register() {
-    TapWhenFree("LoginOrLogout");
+    game.TapWhenFree("LoginOrLogout");
     game.Wait(0.7s);
-    TapWhenFree("SignUp/REGISTER");
+    game.TapWhenFree("SignUp/REGISTER");
     game.Wait(0.7s);
     for (const std::string_view entry :
          {std::string_view(username), std::string_view("parent@example.org"), std::string_view(PASSWORD)}) {
@@ -153,7 +152,7 @@ bool Child::Register() {
     }
     game.Hit(Key::Return);
     game.Wait(0.7s);
-    for (const char digit : game.GateAnswer()) TapWhenFree(fmt::format("Keypad/{}", digit));
+    for (const char digit : game.GateAnswer()) game.TapWhenFree(fmt::format("Keypad/{}", digit));
     game.Wait(0.7s);
     if (AwaitLogin()) return true;
     // A registration whose answer was lost made the account all the same.
@@ -162,15 +161,15 @@ bool Child::Register() {
 }
 
 bool Child::LogIn() {
-    TapWhenFree("LoginOrLogout");
+    game.TapWhenFree("LoginOrLogout");
     game.Wait(0.7s);
     for (const auto& [field, text] :
          {std::pair{"Login/Username", username}, std::pair{"Login/Password", std::string(PASSWORD)}}) {
-        TapWhenFree(field);
+        game.TapWhenFree(field);
         game.Hit(Key::SelectAll);
         game.Type(text);
     }
-    TapWhenFree("Submit/LOGIN");
+    game.TapWhenFree("Submit/LOGIN");
     return AwaitLogin();
 }
 
@@ -181,18 +180,8 @@ bool Child::AwaitLogin() {
     } catch (const PlayerStuck&) {
         return false;
     }
-    Arrive("Main");
+    game.Arrive("Main");
     return true;
-}
-
-void Child::TapWhenFree(std::string_view path) {
-    game.WaitUntil(path, [&] { return game.CanTap(path); });
-    game.Tap(path);
-}
-
-void Child::Arrive(std::string_view scene) {
-    game.WaitForScene(scene);
-    game.Wait(1s);
 }
 
 }  // namespace quillaby

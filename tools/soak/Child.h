@@ -48,9 +48,6 @@ private:
     /// Waits until the login is done or has failed.
     bool AwaitLogin();
 
-    void TapWhenFree(std::string_view path);
-    void Arrive(std::string_view scene);
-
     std::mt19937& random_;
     bool isRunning_ = false;
 };

@@ -38,10 +38,10 @@ void Tour::VisitDebugPage() {
 // Only an account has an id to show.
 void Tour::VisitUserId() {
     OpenDebugPage();
-    TapWhenFree("USER_ID");
+    game_.TapWhenFree("USER_ID");
     game_.Wait(1s);
     Shoot("tent-debug-user-id");
-    TapWhenFree("Message/Close");
+    game_.TapWhenFree("Message/Close");
     game_.Wait(1s);
     CloseMenu();
 }
@@ -55,7 +55,7 @@ void Tour::OpenDebugPage() {
 // Without a network, as the tour starts.
 void Tour::VisitLoginErrors() {
     OpenPage("tent", {"LoginOrLogout"});
-    TapWhenFree("Submit/LOGIN");
+    game_.TapWhenFree("Submit/LOGIN");
     game_.Wait(1s);
     Shoot("tent-login-empty");
     LogIn();
@@ -80,12 +80,12 @@ void Tour::VisitAccount() {
     OpenPage("tent", {"LoginOrLogout"});
     LogIn();
     Shoot("tent-login-refused");
-    TapWhenFree("SignUp/REGISTER");
+    game_.TapWhenFree("SignUp/REGISTER");
     game_.Wait(1s);
     SignUp(NAME, EMAIL, PASSWORD);
     PassTheGate();
     game_.WaitUntil("the login", [] { return LoginManager::Instance().IsLoggedIn(); });
-    Arrive("Main");
+    game_.Arrive("Main");
     Shoot("city-logged-in");
     OpenPage("tent", {});
     Shoot("tent-logged-in");
@@ -98,14 +98,14 @@ void Tour::LoseTheLogin() {
     game_.host.network.server = TurnAway;
     EnterLevel(FIRST_LEVEL);
     OpenGrid(FirstLesson());
-    TapWhenFree(UNSOLVED_TILE);
-    Arrive("BoardScene");
+    game_.TapWhenFree(UNSOLVED_TILE);
+    game_.Arrive("BoardScene");
     game_.SolvePuzzle();
     game_.WaitUntil("the message", [this] { return game_.CanTap("Message/Close"); });
     game_.Wait(1s);
     Shoot("board-logged-out");
     game_.Tap("Message/Close");
-    Arrive("Tent");
+    game_.Arrive("Tent");
     game_.WaitUntil("the login page", [this] { return game_.CanTap("Submit/LOGIN"); });
     game_.Wait(1s);
     Shoot("tent-logged-out");
@@ -118,13 +118,13 @@ void Tour::PassTheGate() {
 }
 
 void Tour::KeyIn(std::string_view digits) {
-    for (const char digit : digits) TapWhenFree(fmt::format("Keypad/{}", digit));
+    for (const char digit : digits) game_.TapWhenFree(fmt::format("Keypad/{}", digit));
 }
 
 void Tour::LogIn() {
     Fill("Login/Username", NAME);
     Fill("Login/Password", PASSWORD);
-    TapWhenFree("Submit/LOGIN");
+    game_.TapWhenFree("Submit/LOGIN");
     game_.Wait(1s);
 }
 
@@ -133,12 +133,12 @@ void Tour::SignUp(std::string_view name, std::string_view email, std::string_vie
     Fill("Registration/Username", name);
     Fill("Registration/Email", email);
     Fill("Registration/Password", password);
-    TapWhenFree("Submit/REGISTER");
+    game_.TapWhenFree("Submit/REGISTER");
     game_.Wait(1s);
 }
 
 void Tour::Fill(std::string_view field, std::string_view text) {
-    TapWhenFree(field);
+    game_.TapWhenFree(field);
     game_.Hit(Key::SelectAll);
     game_.Type(text);
 }

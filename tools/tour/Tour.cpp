@@ -109,7 +109,7 @@ void Tour::StartUp() {
     game_.Launch("StartupScreen");
     game_.Wait(1s);
     Shoot("startup");
-    TapWhenFree(language_);
+    game_.TapWhenFree(language_);
     game_.Wait(3s);
     Shoot("startup-logo");
     game_.WaitUntil("the spinner", [] { return World::Instance().Find<SpinnerScript>() != nullptr; });
@@ -117,8 +117,8 @@ void Tour::StartUp() {
     Shoot("film-loading");
     filmHeld_ = false;
     WatchFilm();
-    TapWhenFree("Skip");
-    Arrive("Main");
+    game_.TapWhenFree("Skip");
+    game_.Arrive("Main");
 }
 
 void Tour::WatchFilm() {
@@ -134,7 +134,7 @@ void Tour::WatchFilm() {
 void Tour::VisitCity() {
     MeetNarrators("city");
     Shoot("city");
-    TapWhenFree("UpgradeButton");
+    game_.TapWhenFree("UpgradeButton");
     game_.WaitUntil("the upgrades", [this] { return game_.IsMenuOpen(); });
     game_.Wait(1s);
     Shoot("city-upgrades");
@@ -174,7 +174,7 @@ void Tour::VisitWorkshop() {
         if (object->name.ends_with("Tab")) tabs.push_back(object->name);
     }
     for (const std::string& tab : tabs) {
-        TapWhenFree(tab);
+        game_.TapWhenFree(tab);
         game_.Wait(1s);
         Shoot(fmt::format("workshop-{}", tab.substr(0, tab.size() - 3)));
     }
@@ -199,29 +199,29 @@ void Tour::VisitLevel(std::string_view building, bool isFirst) {
         if (isFirst) VisitBoard(lesson);
         if (game_.IsMenuOpen()) CloseMenu();
     }
-    TapWhenFree("City");
-    Arrive("Main");
+    game_.TapWhenFree("City");
+    game_.Arrive("Main");
 }
 
 void Tour::VisitBoard(const std::string& lesson) {
-    TapWhenFree("1");
-    Arrive("BoardScene");
+    game_.TapWhenFree("1");
+    game_.Arrive("BoardScene");
     MeetNarrators("walk-through");
     game_.Wait(4s);
     Shoot("walk-through");
     game_.WaitUntil("the end of the walk-through", [this] { return game_.CanTap("Replay"); });
     Shoot("walk-through-ended");
-    TapWhenFree("Back");
+    game_.TapWhenFree("Back");
     game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
     game_.Wait(1s);
     if (!game_.IsMenuOpen()) OpenGrid(lesson);
-    TapWhenFree("2");
-    Arrive("BoardScene");
+    game_.TapWhenFree("2");
+    game_.Arrive("BoardScene");
     MeetNarrators("board");
     Shoot("board");
     PlayFirstPuzzle();
     Shoot("board-next");
-    TapWhenFree("Back");
+    game_.TapWhenFree("Back");
     game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
     game_.Wait(1s);
 }
@@ -229,12 +229,12 @@ void Tour::VisitBoard(const std::string& lesson) {
 void Tour::VisitScales() {
     const std::string level = game_.SceneName();
     game_.TapAt(game_.Object(SCALES).Position());
-    Arrive(SCALES);
+    game_.Arrive(SCALES);
     MeetNarrators("scales");
     game_.Wait(2s);
     Shoot("scales");
-    TapWhenFree("Back");
-    Arrive(level);
+    game_.TapWhenFree("Back");
+    game_.Arrive(level);
 }
 
 // The first puzzle of the rook's lesson: a wrong move, then the right one, with what the board says to each.
@@ -252,8 +252,8 @@ void Tour::PlayFirstPuzzle() {
 // The pawn reaches the last rank, and the palette offers the four pieces that it may become.
 void Tour::VisitPromotion() {
     OpenLesson(PROMOTION_LEVEL, PROMOTION_LESSON);
-    TapWhenFree("1");
-    Arrive("BoardScene");
+    game_.TapWhenFree("1");
+    game_.Arrive("BoardScene");
     MeetNarrators("promotion");
     game_.Play(PROMOTION_MOVE);
     game_.WaitUntil("the promotion palette", [this] { return game_.CanTap("PromotionPalette/Q"); });
@@ -265,22 +265,22 @@ void Tour::VisitPromotion() {
     LeaveTheBoard();
     if (game_.IsMenuOpen()) CloseMenu();
     SolveLesson(PAYING_LESSON);
-    TapWhenFree("City");
-    Arrive("Main");
+    game_.TapWhenFree("City");
+    game_.Arrive("Main");
 }
 
 // The rest of the lesson on the board, whose end leads back to the level.
 void Tour::LeaveTheBoard() {
     while (game_.SceneName() == "BoardScene" && !game_.CurrentPuzzle().Status.IsCompleted()) game_.SolvePuzzle();
-    if (game_.SceneName() == "BoardScene") TapWhenFree("Back");
+    if (game_.SceneName() == "BoardScene") game_.TapWhenFree("Back");
     game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
     game_.Wait(1s);
 }
 
 void Tour::SolveLesson(const std::string& lesson) {
     OpenGrid(lesson);
-    TapWhenFree(World::Instance().Find<WalkmeEntryScript>() ? "2" : "1");
-    Arrive("BoardScene");
+    game_.TapWhenFree(World::Instance().Find<WalkmeEntryScript>() ? "2" : "1");
+    game_.Arrive("BoardScene");
     LeaveTheBoard();
     Shoot("lesson-solved");
     if (game_.IsMenuOpen()) CloseMenu();
@@ -289,11 +289,11 @@ void Tour::SolveLesson(const std::string& lesson) {
 // The stage is bought in the menu, and rises once the menu is closed.
 void Tour::VisitBuildingWorks() {
     Shoot("city-upgrade-ready");
-    TapWhenFree("UpgradeButton");
+    game_.TapWhenFree("UpgradeButton");
     game_.WaitUntil("the upgrades", [this] { return game_.IsMenuOpen(); });
     game_.Wait(1s);
     Shoot("city-upgrades-ready");
-    TapWhenFree(FIRST_STAGE);
+    game_.TapWhenFree(FIRST_STAGE);
     game_.Wait(0.5s);
     Shoot("city-upgrades-buying");
     game_.Wait(1.5s);
@@ -305,8 +305,8 @@ void Tour::VisitBuildingWorks() {
 }
 
 void Tour::VisitArena() {
-    TapWhenFree("arena");
-    Arrive("BoardScene");
+    game_.TapWhenFree("arena");
+    game_.Arrive("BoardScene");
     MeetNarrators("arena");
     Shoot("arena");
     std::mt19937 dice(game_.seed);
@@ -316,11 +316,11 @@ void Tour::VisitArena() {
         return ChessEngine::MoveString::ReachesLastRank(chosen) ? chosen + 'Q' : chosen;
     });
     Shoot("arena-lost");
-    TapWhenFree("City");
-    Arrive("Main");
+    game_.TapWhenFree("City");
+    game_.Arrive("Main");
 
-    TapWhenFree("arena");
-    Arrive("BoardScene");
+    game_.TapWhenFree("arena");
+    game_.Arrive("BoardScene");
     PlayToTheEnd([child = WinningChild()](const ChessEngine::Board& board) mutable { return child.Choose(board); });
     const ChessEngine::Board& board = game_.Board().board;
     if (!board.IsCheck() || board.getFlags().SideToMove == game_.Board().PlayerColor) {
@@ -329,8 +329,8 @@ void Tour::VisitArena() {
     game_.WaitUntil("the win", [this] { return game_.Find("WinDialog") != nullptr; });
     game_.Wait(1s);
     Shoot("arena-won");
-    TapWhenFree("City");
-    Arrive("Main");
+    game_.TapWhenFree("City");
+    game_.Arrive("Main");
 }
 
 void Tour::OpenGrid(const std::string& lesson) {
@@ -347,10 +347,10 @@ std::string Tour::FirstLesson() {
 }
 
 std::string Tour::EnterLevel(std::string_view building) {
-    TapWhenFree(building);
+    game_.TapWhenFree(building);
     game_.WaitUntil("the level's scene", [this] { return game_.SceneName() != "Main"; });
     std::string scene = game_.SceneName();
-    Arrive(scene);
+    game_.Arrive(scene);
     return scene;
 }
 
@@ -375,17 +375,17 @@ void Tour::OpenLesson(std::string_view building, const std::string& lesson) {
 }
 
 void Tour::OpenPage(std::string_view place, const std::vector<std::string_view>& buttons) {
-    TapWhenFree(place);
+    game_.TapWhenFree(place);
     game_.WaitUntil("the menu", [this] { return game_.IsMenuOpen(); });
     game_.Wait(1s);
     for (const std::string_view button : buttons) {
-        TapWhenFree(button);
+        game_.TapWhenFree(button);
         game_.Wait(1s);
     }
 }
 
 void Tour::CloseMenu() {
-    TapWhenFree("Close");
+    game_.TapWhenFree("Close");
     game_.WaitUntil("the menu's end", [this] { return !game_.IsMenuOpen(); });
     game_.Wait(1s);
 }
@@ -394,16 +394,6 @@ void Tour::Shoot(std::string_view name) {
     const auto file = folder_ / fmt::format("{:02}-{}.png", shots_.size() + 1, name);
     game_.Screenshot(file);
     shots_.push_back(file);
-}
-
-void Tour::TapWhenFree(std::string_view path) {
-    game_.WaitUntil(path, [&] { return game_.CanTap(path); });
-    game_.Tap(path);
-}
-
-void Tour::Arrive(std::string_view scene) {
-    game_.WaitForScene(scene);
-    game_.Wait(1s);
 }
 
 void Tour::MeetNarrators(std::string_view place) {

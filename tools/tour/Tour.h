@@ -78,8 +78,6 @@ private:
     static std::string FirstLesson();
 
     void Shoot(std::string_view name);
-    void TapWhenFree(std::string_view path);
-    void Arrive(std::string_view scene);
     /// Keeps a picture of the narrators, if they have come, and sends them away.
     void MeetNarrators(std::string_view place);
 
