@@ -220,9 +220,7 @@ Money StoredProgress::PriceOf(const Level& level, Stage stage) {
 }
 
 Money StoredProgress::RewardFor(const Level& level, const Puzzle& puzzle, double rise) {
-    // In single precision, as the level scales every reward.
-    const float share = level.GetLeveltSettings().Multiplier / 100;
-    return {puzzle.CoinType(), rise * share};
+    return {puzzle.CoinType(), rise * level.RewardShare()};
 }
 
 double StoredProgress::WorthInBronze() const {

@@ -63,10 +63,8 @@ std::vector<Puzzle*> Level::GetSolvedPuzzles() const {
 }
 
 void Level::OnProgressChanged(ProgressChangedEvent& e) {
-    // Stored wallets hold amounts that come from this quotient in single precision.
-    const float share = settings_.Multiplier / 100;
     e.LevelSettings = &settings_;
-    e.ChangedData.MoneyDelta.Amount *= share;
+    e.ChangedData.MoneyDelta.Amount *= RewardShare();
     LevelStatusManager::Instance().ProgressChanged.Raise(e);
 }
 

@@ -46,6 +46,9 @@ public:
 
     /// From 0 to 100: the mean of the sub-levels' weighted rates, whatever their sizes.
     double GetSuccessRate() const;
+    /// What a point of success rate pays. Stored wallets hold amounts that come from this quotient in single
+    /// precision, so the backend pays with it too.
+    float RewardShare() const { return settings_.Multiplier / 100; }
     int GetTotalPuzzles() const { return static_cast<int>(GetPuzzles().size()); }
     int GetCompletedPuzzles() const { return static_cast<int>(GetSolvedPuzzles().size()); }
     /// The mean best rate of the solved puzzles; 0 when there are none.
