@@ -1,9 +1,14 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "board/BoardSceneTest.h"
+#include "hosts/common/Reachable.h"
 #include "runtime/base/Geometry.h"
+#include "runtime/input/Collider.h"
 #include "runtime/render/Renderer.h"
+#include "runtime/scene/World.h"
 #include "scenes/walkme/WalkThroughs.h"
 
 namespace quillaby {
@@ -24,6 +29,42 @@ protected:
             }
         }
     }
+
+    void LaunchWalkThrough() {
+        game.Kill();
+        game.prepare = [] {
+            Game::Instance().GameMode = GameMode::WalkMe;
+            Game::Instance().WalkMeTemplate = WalkThroughFor("Rook Moves");
+        };
+        game.Launch("BoardScene");
+        game.Wait(0.5s);
+    }
+
+    /// What is seen over the shelves of a case, but for the case itself and the frame that it slides out from.
+    std::vector<std::string> Over(const char* name) {
+        SceneObject& cabinet = game.Object(name);
+        const Rect shelves = cabinet.Get<Collider>().Bounds();
+        std::vector<std::string> over;
+        for (const Renderer* look : World::Instance().FindAll<Renderer>()) {
+            const SceneObject& object = look->Object();
+            if (IsWithin(object, cabinet) || object.tag == "Frame" || !cabinet.IsBehind(object)) continue;
+            if (look->Bounds().Overlaps(shelves) && Opacity(object) > 0) over.push_back(Reachable::PathOf(object));
+        }
+        return over;
+    }
+
+    static bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+        for (const SceneObject* at = &object; at; at = at->Parent()) {
+            if (at == &ancestor) return true;
+        }
+        return false;
+    }
+
+    static float Opacity(const SceneObject& object) {
+        float opacity = 1;
+        for (const SceneObject* at = &object; at; at = at->Parent()) opacity *= at->opacity;
+        return opacity;
+    }
 };
 
 TEST_F(NarrowScreenTest, TheUpgradeButtonStandsClearOfTheFrameAndOfTheButtonsBesideIt) {
@@ -31,14 +72,22 @@ TEST_F(NarrowScreenTest, TheUpgradeButtonStandsClearOfTheFrameAndOfTheButtonsBes
     game.Wait(0.5s);
     ExpectApart({"UpgradeButton", "WalletButton", "RewardBadge"});
 
-    game.Kill();
-    game.prepare = [] {
-        Game::Instance().GameMode = GameMode::WalkMe;
-        Game::Instance().WalkMeTemplate = WalkThroughFor("Rook Moves");
-    };
-    game.Launch("BoardScene");
-    game.Wait(0.5s);
+    LaunchWalkThrough();
     ExpectApart({"UpgradeButton", "WalletButton", "WalkMePiece/Continue", "Flip"});
+}
+
+TEST_F(NarrowScreenTest, WhatStandsWhereTheCasesOpenMakesWayUntilTheyShut) {
+    LaunchWalkThrough();
+    for (const char* handle : {"CaseLeft/button", "CaseRight/button"}) game.Tap(handle);
+    game.Wait(1s);
+    EXPECT_THAT(Over("CaseLeft"), testing::IsEmpty());
+    EXPECT_THAT(Over("CaseRight"), testing::IsEmpty());
+    EXPECT_FALSE(game.CanTap("WalkMePiece/Continue") || game.CanTap("UpgradeButton"));
+
+    for (const char* handle : {"CaseLeft/button", "CaseRight/button"}) game.Tap(handle);
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.CanTap("WalkMePiece/Continue") && game.CanTap("UpgradeButton"));
+    EXPECT_FLOAT_EQ(Opacity(game.Object("WalkMePiece/Continue")), 1);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void PieceCase::Flip(bool isFlipped, PieceCase& other) {
 
 void PieceCase::OnOpenBegin() {
     if (auto* button = Object().FindInChildren<CaseButton>()) button->ShowOpen();
+    OpenChanged.Raise(true);
 }
 
 void PieceCase::OnCloseBegin() {
@@ -54,6 +55,11 @@ void PieceCase::OnCloseBegin() {
 }
 
 void PieceCase::OnCloseEnd() {
+    HideArrows();
+    OpenChanged.Raise(false);
+}
+
+void PieceCase::HideArrows() {
     if (auto* button = Object().FindInChildren<CaseButton>()) button->HideAll();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "runtime/base/Event.h"
 #include "runtime/render/Sprite.h"
 #include "runtime/scene/SceneObject.h"
 
@@ -23,6 +24,9 @@ public:
 
     /// Its look while the board is seen from Black's side.
     Sprite flippedCase;
+
+    /// Raised with true as the case begins to slide out, and with false once it is shut again.
+    Event<bool> OpenChanged;
 
     bool IsOpen() const { return isOpen_; }
     void SetState(bool open);
@@ -43,7 +47,7 @@ public:
 
     // The events of its animations.
     void OnOpenBegin();
-    void OnOpenEnd() { OnCloseEnd(); }
+    void OnOpenEnd() { HideArrows(); }
     void OnCloseBegin();
     void OnCloseEnd();
 
@@ -53,6 +57,8 @@ public:
     void OnRelease() override { ToggleState(); }
 
 private:
+    void HideArrows();
+
     std::map<std::string, Ref<PieceInCase>> pieces_;
     Sprite origCase_;
     bool isOpen_ = false;

@@ -7,6 +7,7 @@
 #include "app/SceneChanger.h"
 #include "board/BoardManager.h"
 #include "board/play/HintButtonScript.h"
+#include "city/upgrades/UpgradeButton.h"
 #include "core/EventManager.h"
 #include "core/PlatformUtils.h"
 #include "menus/navigation/NavigationPanel.h"
@@ -16,6 +17,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/scene/Resources.h"
 #include "runtime/scene/SceneObject.h"
+#include "runtime/scene/World.h"
 #include "scenes/board/Authoring.h"
 #include "scenes/board/Banners.h"
 #include "scenes/board/Captures.h"
@@ -59,8 +61,11 @@ NavigationPanel& AddBoardNavigation(SceneObject& scene, BoardManager& board) {
     SceneObject& city = AddRoundButton(scene, "City", "city", {}, BoardManager::BackToMain, "HOME").Object();
     PinToCorner(city, Corner::TopLeft, SceneChanger::IsHistory() ? 1 : 0);
     // Beside the back button it would touch the frame's corner on a narrow screen, so there it goes below it, with the
-    // flip button between the two, and above the shelves of an open case.
-    if (SceneChanger::IsHistory()) PinElsewhereWhenNarrow(city, {CORNER_MARGIN, -2.25F});
+    // flip button between the two, and over the top of an open case, for which it makes way.
+    if (SceneChanger::IsHistory()) {
+        PinElsewhereWhenNarrow(city, {CORNER_MARGIN, -2.25F});
+        GiveWayToOpenCase(city, false);
+    }
 
     auto& panel = scene.Child("NavigationPanel").Add<NavigationPanel>();
     panel.ChessBoard = board.Object();
@@ -120,6 +125,10 @@ void BuildBoardScene(SceneObject& scene) {
     BoardManager& board = AddBoard(scene);
     NavigationPanel& navigation = AddBoardNavigation(scene, board);
     AddBoardButtons(scene, board, mode);
+    // On a narrow screen the upgrade button, which outlasts the scene, stands over the top of the right case.
+    if (auto* upgrades = World::Instance().Find<UpgradeButton>(Search::All)) {
+        GiveWayToOpenCase(upgrades->Object(), true);
+    }
     if (mode == GameMode::WalkMe) AddWalkThroughHelp(scene);
     if (PlatformUtils::IsDeveloper()) AddAuthoring(scene, board, navigation);
 }

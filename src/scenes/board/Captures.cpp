@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -16,8 +17,12 @@
 #include "runtime/animation/Animator.h"
 #include "runtime/base/Event.h"
 #include "runtime/base/Geometry.h"
+#include "runtime/input/Collider.h"
 #include "runtime/render/Sprite.h"
+#include "runtime/scene/Clock.h"
 #include "runtime/scene/Resources.h"
+#include "runtime/scene/World.h"
+#include "scenes/kit/Stagecraft.h"
 #include "scenes/kit/Texts.h"
 #include "ui/widgets/number.h"
 
@@ -31,8 +36,61 @@ constexpr float CASE_OPEN_X = 5.12F;
 constexpr float CASE_SHUT_X = 3.72F;
 constexpr int LARGEST_COUNT = 10;
 
+constexpr const char* LEFT_CASE = "CaseLeft";
+constexpr const char* RIGHT_CASE = "CaseRight";
+
 constexpr float FLIGHT_TIME = 0.55F;
 constexpr float FLIGHT_HEIGHT = 1.3F;
+
+/// On a narrow screen what stands beside the frame would lie over an open case, so while the case is open it fades
+/// away and takes no taps.
+class Clearance : public Component {
+public:
+    static constexpr float FADE_TIME = 0.25F;
+
+    void Add(SceneObject& object) { inTheWay_.emplace_back(object); }
+
+    void OnStart() override { Object().Get<PieceCase>().OpenChanged.Subscribe(*this, &Clearance::Follow); }
+
+    void OnUpdate() override {
+        const float step = cleared_ ? -Clock::STEP / FADE_TIME : Clock::STEP / FADE_TIME;
+        for (const auto& object : inTheWay_) {
+            if (object) object->opacity = std::clamp(object->opacity + step, 0.0F, 1.0F);
+        }
+    }
+
+    /// The scene may end while the case is open, and some of what made way outlasts it.
+    void OnDestroy() override {
+        Follow(false);
+        for (const auto& object : inTheWay_) {
+            if (object) object->opacity = 1;
+        }
+    }
+
+private:
+    void Follow(bool open) {
+        if (open == cleared_ || (open && !IsNarrowScreen())) return;
+        cleared_ = open;
+        if (!open) {
+            for (const auto& collider : std::exchange(silenced_, {})) {
+                if (collider) collider->takesPointer = true;
+            }
+            return;
+        }
+        for (const auto& object : inTheWay_) {
+            if (!object) continue;
+            for (Collider* collider : object->FindAllInChildren<Collider>(Search::All)) {
+                if (!collider->takesPointer) continue;
+                collider->takesPointer = false;
+                silenced_.emplace_back(*collider);
+            }
+        }
+    }
+
+    std::vector<Ref<SceneObject>> inTheWay_;
+    std::vector<Ref<Collider>> silenced_;
+    bool cleared_ = false;
+};
 
 /// Slides from wherever the case is, so that it can change its mind half way.
 AnimationClip CaseSlide(SceneObject& cabinet, float x, float wait, float time) {
@@ -68,13 +126,14 @@ void AddHandle(SceneObject& cabinet, const std::string& side) {
 
 void AddCase(SceneObject& scene, bool right) {
     const float outward = right ? 1 : -1;
-    SceneObject& cabinet = scene.Child(right ? "CaseRight" : "CaseLeft").At({outward * CASE_SHUT_X, 0});
+    SceneObject& cabinet = scene.Child(right ? RIGHT_CASE : LEFT_CASE).At({outward * CASE_SHUT_X, 0});
     cabinet.tag = right ? "right" : "left";
     auto& script = cabinet.Picture(right ? CASE_FOR_BLACK : CASE_FOR_WHITE).Tappable({1.36F, 5.2F}).Add<PieceCase>();
     script.flippedCase = right ? CASE_FOR_WHITE : CASE_FOR_BLACK;
     cabinet.Child("select").Picture("board/case/select").InLayer(Layer::Default, -2).Hidden();
     AddHandle(cabinet, cabinet.tag);
     AddShelves(cabinet);
+    cabinet.Add<Clearance>();
 
     // It lingers before it shuts, so that the piece which has just landed is seen on its shelf.
     cabinet.Add<Animator>()
@@ -133,6 +192,12 @@ void BuildRisingValue(SceneObject& root) {
 void AddCaptureCases(SceneObject& scene) {
     AddCase(scene, false);
     AddCase(scene, true);
+}
+
+void GiveWayToOpenCase(SceneObject& object, bool right) {
+    if (SceneObject* cabinet = World::Instance().FindNamed(right ? RIGHT_CASE : LEFT_CASE, Search::All)) {
+        cabinet->Get<Clearance>().Add(object);
+    }
 }
 
 void AddBalanceStrip(SceneObject& scene) {

@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::array NARROW_SCREENS{AspectRatio::_4x3, AspectRatio::_1x1};
 
-bool IsNarrow() {
-    const AspectRatio aspect = ScreenResolutionMonitor::GetAspectRatio();
-    return std::find(NARROW_SCREENS.begin(), NARROW_SCREENS.end(), aspect) != NARROW_SCREENS.end();
-}
-
 /// Takes its object's size and place when it starts as those of a wide screen.
 class NarrowLook : public Component {
 public:
@@ -36,7 +31,7 @@ public:
 
 private:
     void Adjust() {
-        const bool narrow = IsNarrow();
+        const bool narrow = IsNarrowScreen();
         Object().localScale = wideScale_ * (narrow ? share_ : 1);
         if (narrowPlace_) Object().SetPosition(narrow ? *narrowPlace_ : widePlace_);
     }
@@ -48,6 +43,11 @@ private:
 };
 
 }  // namespace
+
+bool IsNarrowScreen() {
+    const AspectRatio aspect = ScreenResolutionMonitor::GetAspectRatio();
+    return std::find(NARROW_SCREENS.begin(), NARROW_SCREENS.end(), aspect) != NARROW_SCREENS.end();
+}
 
 SceneObject& AddScenery(SceneObject& scene, Sprite picture) {
     return scene.Child("Scenery").Picture(picture).InLayer(Layer::Background);

@@ -21,6 +21,9 @@ SceneObject& AddVeil(SceneObject& parent, Color color);
 /// Keeps an object at a distance from a point of the screen's edge, from (0, 0) at the bottom left to (1, 1).
 SceneObject& PinToScreen(SceneObject& object, Vec2 edge, Vec2 offset);
 
+/// Whether the screen is narrower than 3:2, where the board's frame all but reaches the sides.
+bool IsNarrowScreen();
+
 /// Gives a pinned object another offset on the screens narrower than 3:2, where the board's frame all but reaches the
 /// sides: in the scene of that name only, when one is given.
 void PinElsewhereWhenNarrow(SceneObject& pinned, Vec2 offset, const std::string& scene = {});

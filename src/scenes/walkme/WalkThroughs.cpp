@@ -6,6 +6,7 @@
 #include "board/walkme/GeneralPieceWalkMe.h"
 #include "runtime/base/Text.h"
 #include "runtime/input/Collider.h"
+#include "scenes/board/Captures.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Stagecraft.h"
 #include "scenes/kit/Texts.h"
@@ -30,13 +31,14 @@ SceneObject& AddCaptionedButton(SceneObject& root, std::string name, std::string
 
 /// The piece as a chess set has it, and as a little Egyptian who turns round and round. On a wide screen both stand
 /// beyond the strip that an open case fills; on a narrow screen both stand smaller below the case's handle, where the
-/// frame leaves them the width of a button.
+/// frame leaves them the width of a button, and make way for the case while it is open.
 void AddDisplayPieces(PieceWalkMe& walk, char letter) {
     const auto untouchable = [letter](const GameAssets::PieceTheme& set, float narrowShare, Vec2 narrowPlace) {
         return [piece = set.at(letter), narrowShare, narrowPlace](SceneObject& root) {
             piece(root);
             root.Get<Collider>().takesPointer = false;
             ResizeWhenNarrow(root, narrowShare, narrowPlace);
+            GiveWayToOpenCase(root, true);
         };
     };
     walk.classicPieceTemplate = untouchable(GameAssets::Instance().classic, 0.58F, {5.63F, -2.8F});
@@ -66,12 +68,13 @@ PieceWalkMe& AddWalkThrough(SceneObject& root, char letter, std::string script, 
     walk.continueBtn->Add<Blinker>();
     // Above the display pieces, where its caption keeps clear of an open case. On a narrow screen the upgrade button
     // takes its place, and it joins the replay button on the other side. There the two stand below the case's handle,
-    // which their captions would cross, and as large as the board's other buttons.
+    // which their captions would cross, and as large as the board's other buttons, and make way for the case.
     for (const auto& [button, narrowPlace] :
          {std::pair{walk.continueBtn, Vec2{-5.72F, -1.17F}}, {walk.replayBtn, Vec2{-5.72F, -2.55F}}}) {
         PinToScreen(*button, {0.5F, 0.5F}, button->localPosition);
         PinElsewhereWhenNarrow(*button, narrowPlace);
         ResizeWhenNarrow(*button, BOARD_BUTTON_SCALE / CAPTIONED_SCALE);
+        GiveWayToOpenCase(*button, false);
     }
     return walk;
 }
