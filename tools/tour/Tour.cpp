@@ -211,6 +211,7 @@ void Tour::VisitBoard(const std::string& lesson) {
     Shoot("walk-through");
     game_.WaitUntil("the end of the walk-through", [this] { return game_.CanTap("Replay"); });
     Shoot("walk-through-ended");
+    ShootOpenCases("walk-through-cases");
     game_.TapWhenFree("Back");
     game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
     game_.Wait(1s);
@@ -221,8 +222,18 @@ void Tour::VisitBoard(const std::string& lesson) {
     Shoot("board");
     PlayFirstPuzzle();
     Shoot("board-next");
+    ShootOpenCases("board-cases");
     game_.TapWhenFree("Back");
     game_.WaitUntil("the level", [this] { return game_.SceneName() != "BoardScene"; });
+    game_.Wait(1s);
+}
+
+// Both capture cases open by their handles, and shut again.
+void Tour::ShootOpenCases(std::string_view place) {
+    for (const char* handle : {"CaseLeft/button", "CaseRight/button"}) game_.TapWhenFree(handle);
+    game_.Wait(1s);
+    Shoot(place);
+    for (const char* handle : {"CaseLeft/button", "CaseRight/button"}) game_.TapWhenFree(handle);
     game_.Wait(1s);
 }
 

@@ -41,6 +41,7 @@ private:
     void VisitLevel(std::string_view building, bool isFirst);
     void VisitBoard(const std::string& lesson);
     void PlayFirstPuzzle();
+    void ShootOpenCases(std::string_view place);
     void VisitPromotion();
     /// Solves what is left of the lesson on the board.
     void LeaveTheBoard();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -20,12 +22,18 @@ constexpr std::array LANGUAGES{"en", "he", "ar", "ru", "uk"};
 int main(int argc, char** argv) {
     CLI::App app("Writes screenshots of the whole game into a folder for each language and screen shape.");
     std::filesystem::path folder;
+    std::vector<std::string> languages(LANGUAGES.begin(), LANGUAGES.end());
+    std::vector<std::string> shapes;
+    for (const quillaby::Tour::Screen& screen : SCREENS) shapes.emplace_back(screen.name);
     app.add_option("folder", folder, "Where the folders go")->required();
+    app.add_option("--language", languages, "Only these languages")->check(CLI::IsMember(languages));
+    app.add_option("--shape", shapes, "Only these screen shapes")->check(CLI::IsMember(shapes));
     CLI11_PARSE(app, argc, argv);
 
     int status = EXIT_SUCCESS;
-    for (const char* language : LANGUAGES) {
+    for (const std::string& language : languages) {
         for (const quillaby::Tour::Screen& screen : SCREENS) {
+            if (std::find(shapes.begin(), shapes.end(), screen.name) == shapes.end()) continue;
             try {
                 quillaby::Tour(folder, language, screen).Take();
             } catch (const std::exception& fault) {
