@@ -90,5 +90,18 @@ TEST_F(NarrowScreenTest, WhatStandsWhereTheCasesOpenMakesWayUntilTheyShut) {
     EXPECT_FLOAT_EQ(Opacity(game.Object("WalkMePiece/Continue")), 1);
 }
 
+// The replay button shows once the walk-through has ended.
+TEST_F(NarrowScreenTest, NothingIsSeenOverAnOpenCaseAtTheEndOfAWalkThroughOnAnyScreen) {
+    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1600, 720}}) {
+        game.host.window.size = size;
+        LaunchWalkThrough();
+        game.WaitUntil("the end of the walk-through", [this] { return game.CanTap("Replay"); });
+        for (const char* handle : {"CaseLeft/button", "CaseRight/button"}) game.TapWhenFree(handle);
+        game.Wait(1s);
+        EXPECT_THAT(Over("CaseLeft"), testing::IsEmpty()) << size.x;
+        EXPECT_THAT(Over("CaseRight"), testing::IsEmpty()) << size.x;
+    }
+}
+
 }  // namespace
 }  // namespace quillaby

@@ -83,8 +83,8 @@ void AddBoardButtons(SceneObject& scene, BoardManager& board, GameMode mode) {
         return AddRoundButton(buttons, name, symbol, position, std::move(action), key).Object().Scaled(0.9F);
     };
     SceneObject& flip = add(
-        "Flip", "flip", {-5.03F, 3.2F}, [&board] { board.FlipBoard(); }, "FLIP_BOARD");
-    // On a narrow screen it makes room for the city button below it.
+        "Flip", "flip", {-5.03F, 3.35F}, [&board] { board.FlipBoard(); }, "FLIP_BOARD");
+    // Clear of the top of an open case. On a narrow screen it makes room for the city button below it.
     PinToScreen(flip, {0.5F, 0.5F}, flip.localPosition);
     PinElsewhereWhenNarrow(flip, {-5.05F, 3.5F});
     if (mode == GameMode::WalkMe) return;

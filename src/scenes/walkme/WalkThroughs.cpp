@@ -59,16 +59,17 @@ PieceWalkMe& AddWalkThrough(SceneObject& root, char letter, std::string script, 
     AddDisplayPieces(walk, letter);
 
     walk.replayBtn =
-        AddCaptionedButton(root, "Replay", "replay", "WALKME_REPLAY", {-5.6F, -1.5F}, [&walk] { walk.Replay(); });
+        AddCaptionedButton(root, "Replay", "replay", "WALKME_REPLAY", {-7.1F, -1.5F}, [&walk] { walk.Replay(); });
     walk.replayBtn->InLayer(Layer::Controls);
     walk.continueBtn =
         AddCaptionedButton(root, "Continue", "skip", "WALKME_SKIP", {7.1F, 2.7F}, [&walk] { walk.Continue(); });
     // It can be tapped while the narrators speak, and so would float over a menu.
     walk.continueBtn->InLayer(Layer::Narrator, 5).Add<HideableSceneObject>();
     walk.continueBtn->Add<Blinker>();
-    // Above the display pieces, where its caption keeps clear of an open case. On a narrow screen the upgrade button
-    // takes its place, and it joins the replay button on the other side. There the two stand below the case's handle,
-    // which their captions would cross, and as large as the board's other buttons, and make way for the case.
+    // Above the display pieces, and the replay button across the board from them, both beyond the strips that the open
+    // cases fill. On a narrow screen the upgrade button takes the place of this one, and it joins the replay button on
+    // the other side. There the two stand below the case's handle, which their captions would cross, as large as the
+    // board's other buttons, and make way for the case while it is open.
     for (const auto& [button, narrowPlace] :
          {std::pair{walk.continueBtn, Vec2{-5.72F, -1.17F}}, {walk.replayBtn, Vec2{-5.72F, -2.55F}}}) {
         PinToScreen(*button, {0.5F, 0.5F}, button->localPosition);
