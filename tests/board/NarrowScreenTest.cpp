@@ -91,8 +91,8 @@ TEST_F(NarrowScreenTest, WhatStandsWhereTheCasesOpenMakesWayUntilTheyShut) {
 }
 
 // The replay button shows once the walk-through has ended.
-TEST_F(NarrowScreenTest, NothingIsSeenOverAnOpenCaseAtTheEndOfAWalkThroughOnAnyScreen) {
-    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1600, 720}}) {
+TEST_F(NarrowScreenTest, NothingOfAWalkThroughIsCutOffOrOverAnOpenCaseOnAnyScreen) {
+    for (const Vec2 size : {Vec2{1024, 768}, Vec2{1080, 720}, Vec2{1280, 800}, Vec2{1280, 720}, Vec2{1600, 720}}) {
         game.host.window.size = size;
         LaunchWalkThrough();
         game.WaitUntil("the end of the walk-through", [this] { return game.CanTap("Replay"); });
@@ -100,6 +100,14 @@ TEST_F(NarrowScreenTest, NothingIsSeenOverAnOpenCaseAtTheEndOfAWalkThroughOnAnyS
         game.Wait(1s);
         EXPECT_THAT(Over("CaseLeft"), testing::IsEmpty()) << size.x;
         EXPECT_THAT(Over("CaseRight"), testing::IsEmpty()) << size.x;
+        const Rect view = Rect::Around({}, {10 * size.x / size.y, 10});
+        for (const char* button : {"WalkMePiece/Continue", "WalkMePiece/Replay"}) {
+            for (const Renderer* look : game.Object(button).FindAllInChildren<Renderer>()) {
+                const Rect bounds = look->Bounds();
+                EXPECT_TRUE(view.Contains(bounds.min) && view.Contains(bounds.max))
+                    << Reachable::PathOf(look->Object()) << " at " << size.x << "x" << size.y;
+            }
+        }
     }
 }
 

@@ -15,7 +15,7 @@
 namespace quillaby {
 namespace {
 
-constexpr std::array NARROW_SCREENS{AspectRatio::_4x3, AspectRatio::_1x1};
+constexpr std::array NARROW_SCREENS{AspectRatio::_3x2, AspectRatio::_4x3, AspectRatio::_1x1};
 
 /// Takes its object's size and place when it starts as those of a wide screen.
 class NarrowLook : public Component {

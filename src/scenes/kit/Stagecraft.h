@@ -21,15 +21,15 @@ SceneObject& AddVeil(SceneObject& parent, Color color);
 /// Keeps an object at a distance from a point of the screen's edge, from (0, 0) at the bottom left to (1, 1).
 SceneObject& PinToScreen(SceneObject& object, Vec2 edge, Vec2 offset);
 
-/// Whether the screen is narrower than 3:2, where the board's frame all but reaches the sides.
+/// Whether the screen is narrower than 16:9, where the board's frame leaves the sides too little room for what stands
+/// beside it on a wide screen: at 4:3 it all but reaches them.
 bool IsNarrowScreen();
 
-/// Gives a pinned object another offset on the screens narrower than 3:2, where the board's frame all but reaches the
-/// sides: in the scene of that name only, when one is given.
+/// Gives a pinned object another offset on the narrow screens: in the scene of that name only, when one is given.
 void PinElsewhereWhenNarrow(SceneObject& pinned, Vec2 offset, const std::string& scene = {});
 
-/// Gives an object another size on the screens narrower than 3:2, as a share of its own, and perhaps another place in
-/// the world, for one that is not pinned.
+/// Gives an object another size on the narrow screens, as a share of its own, and perhaps another place in the world,
+/// for one that is not pinned.
 void ResizeWhenNarrow(SceneObject& object, float share, std::optional<Vec2> place = {});
 
 /// A bobbing hand with its fingertip on the object's origin, pointing up unless the object is turned.
