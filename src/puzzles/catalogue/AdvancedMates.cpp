@@ -153,7 +153,7 @@ PuzzleList AdvancedMatesSubLevelFactory::GetLegaleMate() {
         {"MLGM3", SILVER, "r2Bk2r/ppp2ppp/3p4/2bNp3/2Pnn1b1/3P4/PP2NPPP/R2QKB1R b KQkq - 0 1", "nd4f3[ra8d8[ke8d8 Pd3e4] Pd3e4] Pg2f3 bc5f2"},
         {"MLGM4", GOLD,   "r1bq1rk1/pppp1pp1/2n2n1p/2b1p3/4N2B/P2P4/1PP1PPPP/R2QKBNR b KQ - 0 1", "nf6e4[bc5f2 Ne4f2] Bh4d8 bc5f2"},
         {"MLGM5", GOLD,   "r1bq1rk1/1ppp1ppp/2n2n2/2b1p1B1/6N1/3P1P2/PPPN2PP/R2QKB1R b KQ - 0 1", "nf6g4 Bg5d8 bc5f2 Ke1e2 nc6d4"},
-        {"MLGM6", GOLD,   "r2qk2r/pp3ppp/5n2/2b1p1B1/3nN1b1/3P4/PPP1NPPP/R2QKB1R b KQkq - 0 1", "nf6e4[nd4f3[nd4e2 Bf1e2] Pg2f3] Bg5d8 nd4f3 Pg2f3 bc5f2"},
+        {"MLGM6", GOLD,   "r1bqk2r/pppp1ppp/5n2/2bNp3/4n2B/5N2/PPPP1PPP/R2QKB1R b KQkq - 0 1", "nf6d5[bc5f2 Bh4f2] Bh4d8 bc5f2 Ke1e2 nd5f4"},
     };
     // clang-format on
     return PuzzlesOf(ROWS);
