@@ -18,8 +18,8 @@ constexpr std::array BUSY_SCENES{"Main", "01.PieceMovesScene", "BoardScene", "Sc
 /// A game at 1280x720 in a scene, narrators and all, with a painter of its own.
 class PaintedGame {
 public:
-    explicit PaintedGame(std::string_view scene) {
-        game.meetsNarrators = true;
+    explicit PaintedGame(std::string_view scene, bool withNarrators = true) {
+        game.meetsNarrators = withNarrators;
         game.Launch(scene);
         Show();  // Everything on the screen has its pictures now.
     }
@@ -110,6 +110,22 @@ BENCHMARK(DrawAFrame)
     ->Iterations(300)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
+
+/// A frame of the city at rest, once the narrators have gone, as the window takes it: a step, the frame's collection,
+/// and its painting for the eye. The arrow over the next building hops, the hippopotamus sways, birds fly and smoke
+/// rises, so that most frames are painted. `painted` is the share of frames that were.
+void RestAFrame(benchmark::State& state) {
+    PaintedGame painted("Main", false);
+    painted.game.Wait(2s);
+    double shown = 0;
+    for (auto _ : state) {
+        painted.game.Step();
+        const Frame frame = painted.game.CurrentRun().Draw();
+        shown += painted.painter.PaintForTheEye(frame, painted.game.host.window.size, 1).empty() ? 0 : 1;
+    }
+    state.counters["painted"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RestAFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly();
 
 /// From the tap that leaves the tent to the first picture of a scene: building it, its first frames of logic, and
 /// painting them. With `again`, the scene was opened before in the same run, and the painter still has its pictures.

@@ -92,6 +92,29 @@ TEST_F(PainterTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
     }
 }
 
+/// Draws that stay as they were keep the stamps that they made, wherever the others go, come or leave.
+TEST_F(PainterTest, AFrameInWhichMostDrawsStayGivesTheSamePicture) {
+    std::mt19937 random(3);
+    const auto upTo = [&](unsigned limit) { return static_cast<float>(random() % (limit * 10)) / 10; };
+    Frame frame = OnBlue({Line("Check"), Flag({10, 10}, {30, 20}), Dot({60, 20}, 0), Flag({90, 50}, {40, 20}),
+                          Flag({20, 70}, {30, 20}, 0, {1, 0.5F, 1, 0.8F})});
+    for (int step = 0; step < 10; ++step) painter.Paint(frame, SIZE);  // Every raster is at its exact size by now.
+    for (int change = 0; change < 40; ++change) {
+        const auto somewhere = [&] { return frame.begin() + 1 + static_cast<int>(random() % (frame.size() - 1)); };
+        if (change % 5 == 3) {
+            frame.insert(somewhere(), *somewhere());
+        } else if (change % 5 == 4 && frame.size() > 3) {
+            frame.erase(somewhere());
+        } else {
+            Draw& moved = *somewhere();
+            auto* sprite = std::get_if<SpriteDraw>(&moved);
+            (sprite ? sprite->transform : std::get<TextDraw>(moved).transform).origin = {upTo(170), upTo(100)};
+        }
+        painter.Paint(frame, SIZE);
+        ASSERT_TRUE(LooksLikeAFreshPainting(frame)) << change;
+    }
+}
+
 TEST_F(PainterTest, OnlyTheInkOfAMovingSpriteIsPaintedAgain) {
     painter.Paint(OnBlue({Dot({20, 20}, 0)}), SIZE);
     for (const float degrees : {0.0F, 3.0F, -3.0F}) {

@@ -67,8 +67,8 @@ std::vector<PixelBox> Painter::Paint(const Frame& frame, Vec2 size, int lag, int
     const bool moved = frame != last_;
     creeping_ = false;
     if (!moved && !resized && behind_ == 0 && cache_->IsSettled()) return {};
-    last_ = frame;
     std::vector<Stamp> stamps = Stamps(frame, size, true);
+    last_ = frame;
     if (lag > 0 && moved && !resized) {
         stepsBehind_ += steps;
         creeping_ = canvas_.LooksLike(stamps, static_cast<float>(std::max(stepsBehind_, 1)));
@@ -84,6 +84,7 @@ std::vector<PixelBox> Painter::Paint(const Frame& frame, Vec2 size, int lag, int
 
 const Bitmap& Painter::PaintStill(const Frame& frame, Vec2 size) {
     last_.clear();
+    stamped_.clear();
     behind_ = 0;
     stepsBehind_ = 0;
     canvas_.Show(Stamps(frame, size, false));
@@ -91,26 +92,42 @@ const Bitmap& Painter::PaintStill(const Frame& frame, Vec2 size) {
 }
 
 std::vector<Stamp> Painter::Stamps(const Frame& frame, Vec2 size, bool allowStandIns) {
-    if (const PixelBox box = Snapped({{}, size}); box != Pixels().Box()) canvas_ = Canvas(box.Width(), box.Height());
+    // A stand-in gives way to the exact raster under the same draw, and a video shows new pictures under the same draw.
+    const bool reusing = allowStandIns && cache_->IsSettled() && stamped_.size() == last_.size();
+    if (const PixelBox box = Snapped({{}, size}); box != Pixels().Box()) {
+        canvas_ = Canvas(box.Width(), box.Height());
+        stamped_.clear();
+    }
 
-    std::vector<Pending> pending;
-    pending.reserve(frame.size());
+    // Nothing for a draw that makes the stamp that it made in the last frame.
+    std::vector<std::optional<Pending>> pending(frame.size());
     cache_->BeginFrame(allowStandIns);
-    for (const Draw& draw : frame) {
-        if (auto each = std::visit([this](const auto& some) { return this->Prepare(some); }, draw)) {
-            pending.push_back(std::move(*each));
-        }
+    for (std::size_t index = 0; index < frame.size(); ++index) {
+        const Draw& draw = frame[index];
+        const bool same = reusing && index < last_.size() && draw == last_[index];
+        if (same && !std::holds_alternative<VideoDraw>(draw)) continue;
+        // An empty stamp is left out below.
+        pending[index] = std::visit([this](const auto& some) { return this->Prepare(some); }, draw).value_or(Stamp{});
     }
     cache_->EndFrame(std::max(CACHED_WINDOWS * Pixels().ByteCount(), SMALLEST_BUDGET));
 
+    std::vector<std::optional<Stamp>> stamped(frame.size());
     std::vector<Stamp> stamps;
-    stamps.reserve(pending.size());
-    for (Pending& each : pending) {
-        auto* placing = std::get_if<Placing>(&each);
-        Stamp stamp = placing ? Place(placing->raster, placing->transform, placing->tint) : std::get<Stamp>(each);
-        stamp.box = stamp.box.Within(Pixels().Box());
-        if (!stamp.box.IsEmpty()) stamps.push_back(std::move(stamp));
+    stamps.reserve(frame.size());
+    for (std::size_t index = 0; index < frame.size(); ++index) {
+        std::optional<Stamp>& stamp = stamped[index];
+        if (!pending[index]) {
+            stamp = std::move(stamped_[index]);
+        } else {
+            auto* placing = std::get_if<Placing>(&*pending[index]);
+            stamp =
+                placing ? Place(placing->raster, placing->transform, placing->tint) : std::get<Stamp>(*pending[index]);
+            stamp->box = stamp->box.Within(Pixels().Box());
+            if (stamp->box.IsEmpty()) stamp.reset();
+        }
+        if (stamp) stamps.push_back(*stamp);
     }
+    stamped_ = std::move(stamped);
     return stamps;
 }
 

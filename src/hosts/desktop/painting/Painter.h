@@ -59,7 +59,8 @@ private:
     using Pending = std::variant<Stamp, Placing>;
 
     std::vector<PixelBox> Paint(const Frame& frame, Vec2 size, int lag, int steps);
-    /// Sizes the canvas to the window, and turns a frame into stamps on it.
+    /// Sizes the canvas to the window, and turns a frame into stamps on it. A draw just like the one in its place in
+    /// the last frame makes the stamp that it made then, without looking for its raster or placing it again.
     std::vector<Stamp> Stamps(const Frame& frame, Vec2 size, bool allowStandIns);
 
     std::optional<Pending> Prepare(const SpriteDraw& draw);
@@ -73,6 +74,8 @@ private:
     std::unique_ptr<RasterCache> cache_;
     Canvas canvas_{1, 1};
     Frame last_;
+    /// The stamp that each draw of the last frame made, if any.
+    std::vector<std::optional<Stamp>> stamped_;
     int behind_ = 0;       ///< How many frames have gone by since the pixels showed the last one.
     int stepsBehind_ = 0;  ///< How many sixtieths of a second have.
     bool creeping_ = false;

@@ -86,7 +86,14 @@ Raster RasterCache::AtScale(Entry& entry, Vec2 scale) {
     return raster;
 }
 
+/// A raster that the screen still shows counts as used in this frame, although a frame that showed it again in the
+/// same place did not look for it.
 void RasterCache::Trim(std::size_t byteBudget) {
+    for (auto& [key, entry] : entries_) {
+        for (Kept& kept : entry.rasters) {
+            if (kept.raster.bitmap.use_count() > 1) kept.lastUsed = frame_;
+        }
+    }
     std::map<std::int64_t, std::size_t> costByLastUse;
     for (const auto& [key, entry] : entries_) {
         for (const Kept& kept : entry.rasters) costByLastUse[kept.lastUsed] += Cost(kept.raster);
