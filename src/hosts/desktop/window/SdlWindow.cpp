@@ -5,6 +5,7 @@
 
 #include <SDL_syswm.h>
 #include <fmt/core.h>
+#include <poll.h>
 
 #include "hosts/desktop/window/SdlInput.h"
 #include "hosts/desktop/window/SpriteSurface.h"
@@ -33,6 +34,16 @@ void TakeScreen(SDL_Window* window, int width, int height) {
                           SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
     if (!switched) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
+
+#ifdef SDL_VIDEO_DRIVER_X11
+/// The window's connection to the X server, or null where it has another video system.
+Display* XDisplayOf(SDL_Window* window) {
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    const bool x11 = SDL_GetWindowWMInfo(window, &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11;
+    return x11 ? system.info.x11.display : nullptr;
+}
+#endif
 
 }  // namespace
 
@@ -89,6 +100,8 @@ void SdlWindow::SetClipboard(std::string_view text) {
 
 std::vector<InputEvent> SdlWindow::TakeInput() {
     std::vector<InputEvent> input;
+    if (!MayHaveInput()) return input;
+    lookedAt_ = SDL_GetTicks64();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_WINDOWEVENT) {
@@ -100,13 +113,22 @@ std::vector<InputEvent> SdlWindow::TakeInput() {
     return input;
 }
 
+/// SDL's look for input asks the X server each time, which costs more than all else in a frame where nothing happens.
+/// It also sees to a change of focus some time after the server tells of it, and so is never put off for long.
+bool SdlWindow::MayHaveInput() const {
+#ifdef SDL_VIDEO_DRIVER_X11
+    if (Display* display = XDisplayOf(window_.get()); display && SDL_GetTicks64() - lookedAt_ < LONGEST_UNLOOKED_MS) {
+        pollfd sent{.fd = ConnectionNumber(display), .events = POLLIN, .revents = 0};
+        return QLength(display) > 0 || poll(&sent, 1, 0) > 0 ||
+               SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    }
+#endif
+    return true;
+}
+
 int SdlWindow::InputSource() const {
 #ifdef SDL_VIDEO_DRIVER_X11
-    SDL_SysWMinfo system{};
-    SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window_.get(), &system) == SDL_TRUE && system.subsystem == SDL_SYSWM_X11) {
-        return ConnectionNumber(system.info.x11.display);
-    }
+    if (Display* display = XDisplayOf(window_.get())) return ConnectionNumber(display);
 #endif
     return -1;
 }

@@ -45,10 +45,14 @@ public:
 private:
     static constexpr const char* TITLE = "Quillaby Chess";
 
+    /// How long input may go unlooked for while the window's connection brings nothing.
+    static constexpr std::uint64_t LONGEST_UNLOOKED_MS = 250;
+
     static Vec2 SuitableSize();
 
     bool Has(SDL_WindowFlags flag) const { return (SDL_GetWindowFlags(window_.get()) & flag) != 0; }
     void ReadSize();
+    bool MayHaveInput() const;
 
     FileAssets& assets_;
     SdlVideo video_;
@@ -59,6 +63,7 @@ private:
     std::string notice_;
     bool closed_ = false;
     bool exposed_ = true;
+    std::uint64_t lookedAt_ = 0;  ///< When SDL last looked for input, in its milliseconds.
 };
 
 }  // namespace quillaby
