@@ -1,38 +1,34 @@
 import {merged, overlap} from './boxes.js';
 
-/** More filtered pictures than this are painted into the canvas, where each costs only while it changes. */
-const MOST_LAYERS = 32;
+/** What would take more layers than this is painted into the canvas, where each costs only while it changes. */
+const MOST_LAYERS = 64;
 
-/** How many frames in a row what lies over the turned pictures must stand still before they are shown as layers. */
-const STILL_FRAMES = 4;
+/** For how many frames after it last moved a picture is still shown as a layer. */
+const RESTLESS_FRAMES = 30;
 
 /**
  * The canvas, repainted only where it changes. It is given stamps, each of which covers a `box` with one of:
  * a `raster` under a `matrix`, `tint` and `opacity`; a `video`; a plain `color`.
  *
  * A video is not copied into the canvas, which would cost a slow tablet most of each frame: the browser composes it
- * beneath, where the canvas is left clear. Pictures that are turned or scaled, such as the swaying narrators, are
- * filtered in every frame in which they move, and a slow tablet cannot do that for many pixels: the run of stamps from
- * the first of them to the last is shown as layers that the browser composes, over the canvas and under a clear one
- * that holds whatever comes after them, so that neither canvas changes while they move.
+ * beneath, where the canvas is left clear. After each frame that changes it, the browser copies the whole canvas for
+ * its compositor, which costs a slow tablet more than a small change does, and a turned or scaled picture, such as a
+ * swaying narrator, is filtered in every frame in which it moves. So what has moved in the last frames, and
+ * whatever lies over it, is shown as layers that the browser composes over the canvas, so that the canvas stands still
+ * while they move.
  */
 export class Surface {
     #ground;
     #layers;
-    #top;
     #film = {video: null, box: null};
-    /** The stamps of the last frame that came after its run of layers, whether or not they were shown over them. */
-    #over = [];
-    /** How many frames in a row those have not changed. */
-    #stillFrames = 0;
+    #shown = [];
+    #frame = 0;
+    /** The frame in which each stamp shown last moved, if it did in the last few. */
+    #movedAt = new Map();
 
-    /** The clear canvas changes seldom, so it is drawn out of sight and shown as a still copy of that. */
     constructor(canvas) {
-        const top = Object.assign(document.createElement('canvas'), {className: 'over'});
-        canvas.after(top);
-        this.#ground = new Plane(canvas, false);
-        this.#layers = new Layers(top);
-        this.#top = new Plane(document.createElement('canvas'), true, top.getContext('bitmaprenderer'));
+        this.#ground = new Plane(canvas);
+        this.#layers = new Layers(canvas);
     }
 
     get #canvas() {
@@ -41,20 +37,49 @@ export class Surface {
 
     show(stamps, width, height) {
         const {canvas} = this.#ground;
-        if (canvas.width !== width || canvas.height !== height) {
-            this.#ground.resize(width, height);
-            this.#top.resize(width, height);
-        }
+        if (canvas.width !== width || canvas.height !== height) this.#ground.resize(width, height);
         this.#placeFilm(stamps.find(stamp => stamp.video));
-        let [below, layered, above] = split(stamps);
-        // What lies over the layers is copied whole after each change, which costs more than the layers save, and
-        // each move of the run between the canvas and the layers repaints both.
-        this.#stillFrames = changedBoxes(this.#over, above).length === 0 ? this.#stillFrames + 1 : 0;
-        this.#over = above;
-        if (this.#stillFrames < STILL_FRAMES) [below, layered, above] = [stamps, [], []];
-        this.#ground.show(below);
-        this.#layers.show(layered, this.#canvas);
-        this.#top.show(above);
+        this.#track(stamps);
+        const lifted = this.#lifted(stamps);
+        this.#ground.show(stamps.filter((stamp, index) => !lifted[index]));
+        this.#layers.show(
+            stamps.filter((stamp, index) => lifted[index]), {left: 0, top: 0, right: width, bottom: height});
+    }
+
+    /** What is new is painted once; what has moved is likely to move on. */
+    #track(stamps) {
+        ++this.#frame;
+        const {gone, come, twins} = differences(this.#shown, stamps);
+        const movedAt = new Map();
+        for (const [stamp, twin] of twins) {
+            const frame = this.#movedAt.get(twin) ?? -Infinity;
+            if (this.#frame - frame < RESTLESS_FRAMES) movedAt.set(stamp, frame);
+        }
+        for (const stamp of come) {
+            const from = gone.findIndex(other => identity(other) === identity(stamp));
+            if (from < 0) continue;
+            gone.splice(from, 1);
+            movedAt.set(stamp, this.#frame);
+        }
+        this.#shown = stamps;
+        this.#movedAt = movedAt;
+    }
+
+    /**
+     * Whether each stamp is shown as a layer: each that has moved lately, and each that the canvas would paint later
+     * over one of those. What moves under too many others, or under a video, is painted into the canvas.
+     */
+    #lifted(stamps) {
+        const lifted = stamps.map(() => false);
+        stamps.forEach((stamp, index) => {
+            if (lifted[index] || !this.#movedAt.has(stamp)) return;
+            const over = covering(stamps, index).filter(other => !lifted[other]);
+            const count = lifted.filter(Boolean).length + over.length;
+            if (count <= MOST_LAYERS && over.every(other => !stamps[other].video)) {
+                for (const other of over) lifted[other] = true;
+            }
+        });
+        return lifted;
     }
 
     /** Puts the video of `stamp`, if any, under its box; the one before leaves the page. */
@@ -77,31 +102,13 @@ export class Surface {
     }
 }
 
-/** The stamps before the run that is shown as layers, the run, and those after it; the run is often empty. */
-function split(stamps) {
-    const first = stamps.findIndex(isFiltered);
-    const last = stamps.findLastIndex(isFiltered);
-    const run = stamps.slice(first, last + 1);
-    if (first < 0 || run.length > MOST_LAYERS || !run.every(stamp => stamp.raster)) return [stamps, [], []];
-    return [stamps.slice(0, first), run, stamps.slice(last + 1)];
-}
-
-function isFiltered({raster, matrix}) {
-    return Boolean(raster) && !isOnWholePixels(matrix);
-}
-
-/** A canvas and what it shows: opaque, over whatever no stamp covers, or clear. */
+/** A canvas and what it shows, over black where no stamp covers it. */
 class Plane {
     #pen;
-    #isClear;
-    #view;
     #shown = [];
 
-    /** With a `view`, the canvas is out of sight, and the view is given a still copy of it after each change. */
-    constructor(canvas, isClear, view = null) {
+    constructor(canvas) {
         this.#pen = canvas.getContext('2d');
-        this.#isClear = isClear;
-        this.#view = view;
         // A tablet that is short of memory may wipe the canvases of a page in the background.
         canvas.addEventListener('contextrestored', () => this.resize(canvas.width, canvas.height));
     }
@@ -113,14 +120,12 @@ class Plane {
     /** What no stamp covers is black, as on the desktop. */
     resize(width, height) {
         Object.assign(this.canvas, {width, height});
-        if (!this.#isClear) this.#pen.fillRect(0, 0, width, height);
+        this.#pen.fillRect(0, 0, width, height);
         this.#shown = [];
     }
 
     show(stamps) {
-        const boxes = merged(changedBoxes(this.#shown, stamps));
-        for (const box of boxes) this.#repaint(box, stamps);
-        if (this.#view && boxes.length > 0) this.#view.transferFromImageBitmap(snapshot(this.canvas));
+        for (const box of merged(changedBoxes(this.#shown, stamps))) this.#repaint(box, stamps);
         this.#shown = stamps;
     }
 
@@ -131,7 +136,6 @@ class Plane {
         pen.beginPath();
         pen.rect(box.left, box.top, box.right - box.left, box.bottom - box.top);
         pen.clip();
-        if (this.#isClear) pen.clearRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
         const first = Math.max(stamps.findLastIndex(stamp => covers(stamp, box)), 0);
         for (const stamp of stamps.slice(first)) {
             if (overlap(stamp.box, box)) this.#draw(stamp);
@@ -162,49 +166,101 @@ function snapshot(canvas) {
 }
 
 /**
- * Pictures as small canvases of their own, placed by CSS transforms between two canvases. A layer's pixels are copied
- * only when its picture changes; a move costs the page no more than a new transform.
+ * Pictures and plain boxes as small canvases of their own, placed by CSS transforms over a canvas, in the order of
+ * their stamps. A layer's pixels are copied only when its picture changes; a move costs the page no more than a new
+ * transform.
  */
 class Layers {
-    #above;
-    #shown = [];
+    #ground;
+    /** In the order of the page; those after the shown ones are hidden. */
+    #layers = [];
 
-    /** The layers go just before `above`. */
-    constructor(above) {
-        this.#above = above;
+    /** The layers go just after `ground`. */
+    constructor(ground) {
+        this.#ground = ground;
     }
 
-    show(stamps, canvas) {
-        const bounds = canvas.getBoundingClientRect();
-        const scale = bounds.width / canvas.width;
-        stamps.forEach((stamp, index) => this.#place(this.#layer(index), stamp, scale, bounds));
-        for (const layer of this.#shown.slice(stamps.length)) layer.element.hidden = true;
+    /** Clipped to `window`, where a plain box may reach far beyond it. */
+    show(stamps, window) {
+        const bounds = this.#ground.getBoundingClientRect();
+        const scale = bounds.width / this.#ground.width;
+        const spare = [...this.#layers];
+        // A layer that shows a stamp's picture already is given that stamp, so that a new one need not be copied.
+        const chosen = stamps.map(stamp => {
+            const index = spare.findIndex(layer => layer.content === content(stamp) && layer.tint === stamp.tint);
+            return index < 0 ? null : spare.splice(index, 1)[0];
+        });
+        let previous = this.#ground;
+        stamps.forEach((stamp, index) => {
+            const layer = chosen[index] ?? spare.shift() ?? this.#newLayer();
+            if (previous.nextElementSibling !== layer.element) previous.after(layer.element);
+            previous = layer.element;
+            this.#place(layer, stamp, scale, bounds, window);
+            chosen[index] = layer;
+        });
+        for (const layer of spare) layer.element.hidden = true;
+        this.#layers = [...chosen, ...spare];
     }
 
-    #layer(index) {
-        if (!this.#shown[index]) {
-            const element = Object.assign(document.createElement('canvas'), {className: 'layer'});
-            this.#above.before(element);
-            this.#shown[index] = {element, pixels: null, tint: null, transform: '', opacity: ''};
-        }
-        return this.#shown[index];
+    #newLayer() {
+        const element = Object.assign(document.createElement('canvas'), {className: 'layer'});
+        return {element, content: null, tint: null, style: {}};
     }
 
-    #place(layer, {raster, matrix, tint, opacity}, scale, {left, top}) {
+    #place(layer, stamp, scale, {left, top}, window) {
         const {element} = layer;
-        const pixels = raster.pixels(tint);
+        const {raster, tint, opacity = 1} = stamp;
+        const pixels = raster?.pixels(tint);
         // A raster's tinted pixels may be drawn again in another tint.
-        if (layer.pixels !== pixels || layer.tint !== tint) {
-            element.getContext('bitmaprenderer').transferFromImageBitmap(snapshot(pixels));
-            Object.assign(element.style, {width: `${pixels.width}px`, height: `${pixels.height}px`});
-            Object.assign(layer, {pixels, tint});
+        if (layer.content !== content(stamp) || layer.tint !== tint) {
+            element.getContext('bitmaprenderer').transferFromImageBitmap(snapshot(pixels ?? swatch(stamp.color)));
+            Object.assign(layer, {content: content(stamp), tint});
         }
-        const [a, b, c, d, x, y] = matrix.map(value => value * scale);
-        const transform = `matrix(${a},${b},${c},${d},${x + left},${y + top})`;
-        if (layer.transform !== transform) element.style.transform = layer.transform = transform;
-        if (layer.opacity !== opacity) element.style.opacity = layer.opacity = opacity;
+        const [a, b, c, d, x, y] = (raster ? stamp.matrix : stretched(stamp.box, window)).map(value => value * scale);
+        const style = {
+            width: `${pixels?.width ?? 1}px`,
+            height: `${pixels?.height ?? 1}px`,
+            transform: `matrix(${a},${b},${c},${d},${x + left},${y + top})`,
+            opacity: String(opacity),
+        };
+        for (const [name, value] of Object.entries(style)) {
+            if (layer.style[name] !== value) element.style[name] = layer.style[name] = value;
+        }
         element.hidden = false;
     }
+}
+
+/** A pixel of a colour, as the canvas paints it. */
+function swatch(color) {
+    const pixel = new OffscreenCanvas(1, 1);
+    const pen = pixel.getContext('2d');
+    pen.fillStyle = color;
+    pen.fillRect(0, 0, 1, 1);
+    return pixel;
+}
+
+/** The matrix that stretches a pixel over the part of a box within the window. */
+function stretched(box, window) {
+    const [left, top] = [Math.max(box.left, window.left), Math.max(box.top, window.top)];
+    const [right, bottom] = [Math.min(box.right, window.right), Math.min(box.bottom, window.bottom)];
+    return [Math.max(right - left, 0), 0, 0, Math.max(bottom - top, 0), left, top];
+}
+
+/** What a layer shows of a stamp: the pixels of its raster, or its colour. */
+function content({raster, tint, color}) {
+    return raster ? raster.pixels(tint) : color;
+}
+
+/** The indices of the stamp at `index` and of those that are painted over it, or over one of those. */
+function covering(stamps, index) {
+    const found = [index];
+    const boxes = [stamps[index].box];
+    for (let other = index + 1; other < stamps.length; ++other) {
+        if (!boxes.some(box => overlap(box, stamps[other].box))) continue;
+        found.push(other);
+        boxes.push(stamps[other].box);
+    }
+    return found;
 }
 
 /** Whether a stamp paints every pixel of the box opaquely, as an upright picture on whole pixels can. */
@@ -234,22 +290,37 @@ function drawRaster(pen, pixels, {left, top, right, bottom}, [a, b, c, d]) {
 /** How far ahead a stamp's twin is looked for, after others have come or gone. */
 const LOOK_AHEAD = 16;
 
-/** The boxes of the stamps that the two lists do not have in common, in the same order. */
+/** The boxes of the stamps that the two lists do not have in common. */
 function changedBoxes(before, after) {
-    const boxes = [];
+    const {gone, come} = differences(before, after);
+    return [...gone, ...come].map(stamp => stamp.box);
+}
+
+/**
+ * The stamps of each list that the other does not have, as `gone` and `come`, each in its list's order, and the `twins`
+ * of the rest, a map from each stamp of `after` to its twin in `before`.
+ */
+function differences(before, after) {
+    const [gone, come, twins] = [[], [], new Map()];
     let next = 0;
     for (const stamp of after) {
-        const end = Math.min(next + boxes.length + LOOK_AHEAD, before.length);
+        const end = Math.min(next + gone.length + come.length + LOOK_AHEAD, before.length);
         let twin = next;
         while (twin < end && !isSame(before[twin], stamp)) ++twin;
         if (twin === end) {
-            boxes.push(stamp.box);
+            come.push(stamp);
         } else {
-            while (next < twin) boxes.push(before[next++].box);
-            ++next;
+            gone.push(...before.slice(next, twin));
+            twins.set(stamp, before[twin]);
+            next = twin + 1;
         }
     }
-    return boxes.concat(before.slice(next).map(stamp => stamp.box));
+    return {gone: gone.concat(before.slice(next)), come, twins};
+}
+
+/** What a stamp shows, which moves when it is shown elsewhere, or at another size. */
+function identity({raster, color, video}) {
+    return raster?.artwork ?? color ?? video;
 }
 
 function isSame(one, other) {
