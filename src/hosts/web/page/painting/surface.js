@@ -11,9 +11,8 @@ const RESTLESS_FRAMES = 30;
  * a `raster` under a `matrix`, `tint` and `opacity`; a `video`; a plain `color`.
  *
  * A video is not copied into the canvas, which would cost a slow tablet most of each frame: the browser composes it
- * beneath, where the canvas is left clear. After each frame that changes it, the browser copies the whole canvas for
- * its compositor, which costs a slow tablet more than a small change does, and a turned or scaled picture, such as a
- * swaying narrator, is filtered in every frame in which it moves. So what has moved in the last frames, and
+ * beneath, where the canvas is left clear. A turned or scaled picture, such as a swaying narrator, is filtered in every
+ * frame in which it moves, and a sliding page repaints most of the screen. So what has moved in the last frames, and
  * whatever lies over it, is shown as layers that the browser composes over the canvas, so that the canvas stands still
  * while they move.
  */
