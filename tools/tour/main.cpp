@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     std::filesystem::path folder;
     std::vector<std::string> languages(LANGUAGES.begin(), LANGUAGES.end());
     std::vector<std::string> shapes;
+    shapes.reserve(SCREENS.size());
     for (const quillaby::Tour::Screen& screen : SCREENS) shapes.emplace_back(screen.name);
     app.add_option("folder", folder, "Where the folders go")->required();
     app.add_option("--language", languages, "Only these languages")->check(CLI::IsMember(languages));
