@@ -70,12 +70,13 @@ export class Surface {
      */
     #lifted(stamps) {
         const lifted = stamps.map(() => false);
+        let count = 0;
         stamps.forEach((stamp, index) => {
-            if (lifted[index] || !this.#movedAt.has(stamp)) return;
+            if (lifted[index] || count === MOST_LAYERS || !this.#movedAt.has(stamp)) return;
             const over = covering(stamps, index).filter(other => !lifted[other]);
-            const count = lifted.filter(Boolean).length + over.length;
-            if (count <= MOST_LAYERS && over.every(other => !stamps[other].video)) {
+            if (count + over.length <= MOST_LAYERS && over.every(other => !stamps[other].video)) {
                 for (const other of over) lifted[other] = true;
+                count += over.length;
             }
         });
         return lifted;
