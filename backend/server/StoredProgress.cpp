@@ -215,8 +215,7 @@ Money StoredProgress::PriceOf(const Level& level, Stage stage) {
     if (stage == Stage::Platinum) return {CoinType::Gold, 0};
     const CoinType coin = Level::MapStageToCoin(stage);
     const auto puzzles = level.GetPuzzles([coin](const Puzzle& puzzle) { return puzzle.CoinType() == coin; });
-    const double mostToEarn = static_cast<double>(puzzles.size()) * level.GetLeveltSettings().Multiplier;
-    return {coin, std::round(TempleUpgrade::PRICE_RATE_OF_MAX * mostToEarn)};
+    return TempleUpgrade::PriceIn(level, coin, puzzles.size());
 }
 
 Money StoredProgress::RewardFor(const Level& level, const Puzzle& puzzle, double rise) {

@@ -14,9 +14,12 @@ TempleUpgrade::TempleUpgrade(quillaby::Stage stage, CoinType coinType, std::stri
 Money TempleUpgrade::CalculatePrice(std::string_view levelName, CoinType coinType,
                                     const std::vector<Puzzle*>& puzzles) {
     const auto* level = LevelFactory::GetLevel(levelName);
-    if (!level) return {coinType, 0};
+    return level ? PriceIn(*level, coinType, puzzles.size()) : Money{coinType, 0};
+}
+
+Money TempleUpgrade::PriceIn(const quillaby::Level& level, CoinType coinType, std::size_t puzzles) {
     // Every multiplier gives a whole price, but the product can lie a hair above it and refuse the exact amount.
-    const double mostToEarn = static_cast<double>(puzzles.size()) * level->GetLeveltSettings().Multiplier;
+    const double mostToEarn = static_cast<double>(puzzles) * level.GetLeveltSettings().Multiplier;
     return {coinType, std::round(PRICE_RATE_OF_MAX * mostToEarn)};
 }
 

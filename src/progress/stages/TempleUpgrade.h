@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 namespace quillaby {
 
+class Level;
 class Puzzle;
 
 /// One stage of one building, with its price.
@@ -30,6 +32,8 @@ public:
                   const std::vector<Puzzle*>& puzzles, quillaby::Sprite sprite);
 
     static Money CalculatePrice(std::string_view levelName, CoinType coinType, const std::vector<Puzzle*>& puzzles);
+    /// The price of a stage in a level whose puzzles that pay in its coin number `puzzles`.
+    static Money PriceIn(const quillaby::Level& level, CoinType coinType, std::size_t puzzles);
     double GetPriceInBronze() const;
 };
 
