@@ -23,6 +23,11 @@ export function overlap(one, other) {
     return one.left < other.right && other.left < one.right && one.top < other.bottom && other.top < one.bottom;
 }
 
+export function contains(outer, inner) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
+        inner.bottom <= outer.bottom;
+}
+
 /** Boxes that cover the given ones and do not overlap. */
 export function merged(boxes) {
     const apart = [];

@@ -20,9 +20,7 @@ export class Painter {
 
     constructor(canvas, pictures) {
         this.#pictures = pictures;
-        this.#surface = new Surface(canvas);
-        // A tablet that is short of memory may wipe the canvases of a page in the background.
-        canvas.addEventListener('contextrestored', () => {
+        this.#surface = new Surface(canvas, () => {
             this.#cache = new RasterCache();
             this.#isComplete = false;
         });

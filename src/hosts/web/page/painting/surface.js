@@ -1,4 +1,4 @@
-import {merged, overlap} from './boxes.js';
+import {contains, merged, overlap} from './boxes.js';
 
 /** What would take more layers than this is painted into the canvas, where each costs only while it changes. */
 const MOST_LAYERS = 64;
@@ -17,6 +17,7 @@ const RESTLESS_FRAMES = 30;
  * while they move.
  */
 export class Surface {
+    #canvas;
     #ground;
     #layers;
     #film = {video: null, box: null};
@@ -25,18 +26,17 @@ export class Surface {
     /** The frame in which each stamp shown last moved, if it did in the last few. */
     #movedAt = new Map();
 
-    constructor(canvas) {
-        this.#ground = new Plane(canvas);
-        this.#layers = new Layers(canvas);
+    /** `onWiped` is called when the browser has wiped the page's canvases, as a tablet short of memory may. */
+    constructor(canvas, onWiped) {
+        this.#canvas = canvas;
+        this.#ground = new Ground(canvas, onWiped);
+        this.#layers = new Layers(canvas, this.#ground.element);
     }
 
-    get #canvas() {
-        return this.#ground.canvas;
-    }
-
-    show(stamps, width, height) {
-        const {canvas} = this.#ground;
+    show(all, width, height) {
+        const canvas = this.#canvas;
         if (canvas.width !== width || canvas.height !== height) this.#ground.resize(width, height);
+        const stamps = visible(all);
         this.#placeFilm(stamps.find(stamp => stamp.video));
         this.#track(stamps);
         const lifted = this.#lifted(stamps);
@@ -102,30 +102,65 @@ export class Surface {
     }
 }
 
-/** A canvas and what it shows, over black where no stamp covers it. */
-class Plane {
+/** How many pixels a side each tile of the ground has. */
+const TILE = 256;
+
+/**
+ * The pictures that stand still, over black where no stamp covers them. They are painted, where they change, into a
+ * canvas out of sight, and shown as a grid of tiles beneath the layers. The browser hands a canvas on the page to its
+ * compositor by copying all of it in every frame in which anything on the page moves, whether or not the canvas has
+ * changed: 12 MB on a tablet's screen. A tile shows a still copy of its part instead, which is handed on only when that
+ * part has changed.
+ */
+class Ground {
+    /** Holds the tiles, in the page just after the canvas, which is left clear beneath them and takes the touches. */
+    element = document.createElement('div');
+    #canvas;
     #pen;
+    #tilePen = new OffscreenCanvas(TILE, TILE).getContext('2d');
+    #tiles = [];
     #shown = [];
 
-    constructor(canvas) {
-        this.#pen = canvas.getContext('2d');
+    constructor(canvas, onWiped) {
+        this.#canvas = canvas;
+        canvas.after(this.element);
+        this.#pen = new OffscreenCanvas(1, 1).getContext('2d');
         // A tablet that is short of memory may wipe the canvases of a page in the background.
-        canvas.addEventListener('contextrestored', () => this.resize(canvas.width, canvas.height));
-    }
-
-    get canvas() {
-        return this.#pen.canvas;
+        this.#pen.canvas.addEventListener('contextrestored', () => {
+            this.resize(this.#canvas.width, this.#canvas.height);
+            onWiped();
+        });
     }
 
     /** What no stamp covers is black, as on the desktop. */
     resize(width, height) {
-        Object.assign(this.canvas, {width, height});
+        Object.assign(this.#canvas, {width, height});
+        Object.assign(this.#pen.canvas, {width, height});
         this.#pen.fillRect(0, 0, width, height);
         this.#shown = [];
+        const scale = this.#canvas.getBoundingClientRect().width / width;
+        const tiles = [];
+        for (let top = 0; top < height; top += TILE) {
+            for (let left = 0; left < width; left += TILE) {
+                const element = Object.assign(document.createElement('canvas'), {className: 'layer'});
+                Object.assign(element.style, {
+                    width: `${TILE}px`,
+                    height: `${TILE}px`,
+                    transform: `matrix(${scale},0,0,${scale},${left * scale},${top * scale})`,
+                });
+                tiles.push({element, box: {left, top, right: left + TILE, bottom: top + TILE}, isShown: false});
+            }
+        }
+        this.element.replaceChildren(...tiles.map(tile => tile.element));
+        this.#tiles = tiles;
     }
 
     show(stamps) {
-        for (const box of merged(changedBoxes(this.#shown, stamps))) this.#repaint(box, stamps);
+        const boxes = merged(changedBoxes(this.#shown, stamps));
+        for (const box of boxes) this.#repaint(box, stamps);
+        for (const tile of this.#tiles) {
+            if (!tile.isShown || boxes.some(box => overlap(box, tile.box))) this.#showTile(tile);
+        }
         this.#shown = stamps;
     }
 
@@ -153,12 +188,19 @@ class Plane {
         pen.fillStyle = color;
         pen.fillRect(...area);
     }
+
+    /** Taking the still copy leaves the tile's own canvas clear, so the whole tile is copied each time. */
+    #showTile(tile) {
+        const pen = this.#tilePen;
+        const {left, top} = tile.box;
+        pen.globalCompositeOperation = 'copy';
+        pen.drawImage(this.#pen.canvas, left, top, TILE, TILE, 0, 0, TILE, TILE);
+        tile.element.getContext('bitmaprenderer').transferFromImageBitmap(pen.canvas.transferToImageBitmap());
+        tile.isShown = true;
+    }
 }
 
-/**
- * A still copy of a canvas's pixels. The browser hands a canvas that shows one to its compositor only when it is given
- * another, where it copies a canvas that is drawn on, in every frame, whether or not it has changed.
- */
+/** A still copy of a canvas's pixels, which the browser hands to its compositor only when it is given another. */
 function snapshot(canvas) {
     const copy = new OffscreenCanvas(canvas.width, canvas.height);
     copy.getContext('2d').drawImage(canvas, 0, 0);
@@ -171,19 +213,21 @@ function snapshot(canvas) {
  * transform.
  */
 class Layers {
+    #canvas;
     #ground;
     /** In the order of the page; those after the shown ones are hidden. */
     #layers = [];
 
-    /** The layers go just after `ground`. */
-    constructor(ground) {
+    /** The layers go over `canvas`, in the page just after `ground`. */
+    constructor(canvas, ground) {
+        this.#canvas = canvas;
         this.#ground = ground;
     }
 
     /** Clipped to `window`, where a plain box may reach far beyond it. */
     show(stamps, window) {
-        const bounds = this.#ground.getBoundingClientRect();
-        const scale = bounds.width / this.#ground.width;
+        const bounds = this.#canvas.getBoundingClientRect();
+        const scale = bounds.width / this.#canvas.width;
         const spare = [...this.#layers];
         // A layer that shows a stamp's picture already is given that stamp, so that a new one need not be copied.
         const chosen = stamps.map(stamp => {
@@ -263,14 +307,38 @@ function covering(stamps, index) {
     return found;
 }
 
+/**
+ * The stamps that can be seen. One that lies wholly under a video, over which the canvas is left clear, or under the
+ * opaque part of a later picture, is left out: the scene beneath a film goes on moving under it.
+ */
+function visible(stamps) {
+    const seen = [];
+    const hiding = [];
+    for (let index = stamps.length - 1; index >= 0; --index) {
+        const stamp = stamps[index];
+        if (hiding.some(box => contains(box, stamp.box))) continue;
+        seen.push(stamp);
+        const hidden = stamp.video ? stamp.box : opaquePart(stamp);
+        if (hidden) hiding.push(hidden);
+    }
+    return seen.reverse();
+}
+
 /** Whether a stamp paints every pixel of the box opaquely, as an upright picture on whole pixels can. */
-function covers({raster, matrix, opacity, box: own}, box) {
-    if (!raster || opacity < 1 || !isOnWholePixels(matrix) || !overlap(own, box)) return false;
+function covers(stamp, box) {
+    const part = opaquePart(stamp);
+    return Boolean(part) && contains(part, box);
+}
+
+/** The box that a stamp paints opaquely all over, if any. */
+function opaquePart({raster, matrix, opacity}) {
+    if (!raster || opacity < 1 || !isOnWholePixels(matrix)) return null;
     const [a, , , d, x, y] = matrix;
     const {left, top, right, bottom} = raster.core;
+    if (left >= right) return null;
     const [fromX, toX] = [x + a * left, x + a * right].sort((one, other) => one - other);
     const [fromY, toY] = [y + d * top, y + d * bottom].sort((one, other) => one - other);
-    return left < right && fromX <= box.left && box.right <= toX && fromY <= box.top && box.bottom <= toY;
+    return {left: fromX, top: fromY, right: toX, bottom: toY};
 }
 
 function isOnWholePixels([a, b, c, d]) {
