@@ -15,8 +15,22 @@ auto Floats(const Record& record) {
 
 bool WebPainter::Paint(Frame frame, Vec2 size) {
     if (frame == shown_ && painter_.call<bool>("isSettled")) return true;
-    painter_.call<void>("begin", size.x, size.y);
-    for (const Draw& draw : frame) std::visit([this](const auto& each) { Add(each); }, draw);
+    const bool mayKeep = painter_.call<bool>("begin", size.x, size.y);
+    // Most draws are just as they were in the last frame shown, and the page keeps what it made of each of those.
+    std::size_t kept = 0;
+    const auto keep = [&] {
+        if (kept > 0) painter_.call<void>("keep", kept);
+        kept = 0;
+    };
+    for (std::size_t index = 0; index < frame.size(); ++index) {
+        if (mayKeep && index < shown_.size() && frame[index] == shown_[index]) {
+            ++kept;
+            continue;
+        }
+        keep();
+        std::visit([this](const auto& each) { Add(each); }, frame[index]);
+    }
+    keep();
     if (!painter_.call<bool>("end")) return false;
     shown_ = std::move(frame);
     return true;

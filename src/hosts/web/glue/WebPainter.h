@@ -5,7 +5,7 @@
 
 namespace quillaby {
 
-/// Hands frames to the page's painter, draw by draw.
+/// Hands frames to the page's painter, draw by draw, or as runs of draws just like those in their places last time.
 class WebPainter {
 public:
     explicit WebPainter(const Script& page) : painter_(page["painter"]) {}

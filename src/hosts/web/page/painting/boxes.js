@@ -28,6 +28,17 @@ export function contains(outer, inner) {
         inner.bottom <= outer.bottom;
 }
 
+/** The part of `box` within `bounds`, or null if none is. */
+export function within(box, bounds) {
+    const part = {
+        left: Math.max(box.left, bounds.left),
+        top: Math.max(box.top, bounds.top),
+        right: Math.min(box.right, bounds.right),
+        bottom: Math.min(box.bottom, bounds.bottom),
+    };
+    return part.left < part.right && part.top < part.bottom ? part : null;
+}
+
 /** Boxes that cover the given ones and do not overlap. */
 export function merged(boxes) {
     const apart = [];

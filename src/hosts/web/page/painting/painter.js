@@ -9,14 +9,20 @@ const SMALLEST_BUDGET = 4e6;
 
 const THINNEST = 0.25;
 
-/** Takes a frame draw by draw, between `begin` and `end`. Transforms and colours are views of the game's floats. */
+/**
+ * Takes a frame draw by draw, between `begin` and `end`, where a run of draws just like those in their places in the
+ * last frame shown may be kept as they were. Transforms and colours are views of the game's floats.
+ */
 export class Painter {
     #pictures;
     #surface;
     #cache = new RasterCache();
-    #window;
+    #window = {left: 0, top: 0, right: 0, bottom: 0};
     #stamps = [];
     #isComplete = false;
+    /** What each draw of the last frame shown made, a stamp or null, and the same for the frame under way. */
+    #madeBefore = [];
+    #made = [];
 
     constructor(canvas, pictures) {
         this.#pictures = pictures;
@@ -30,40 +36,50 @@ export class Painter {
         return this.#isComplete && this.#cache.isSettled;
     }
 
+    /**
+     * Whether draws may be kept: not where the window has changed its size, nor where a raster stood in for one of
+     * the right size, which the cache makes only when it is asked for again.
+     */
     begin(width, height) {
+        const {right, bottom} = this.#window;
+        const mayKeep = this.isSettled() && width === right && height === bottom;
         this.#window = {left: 0, top: 0, right: width, bottom: height};
         this.#stamps = [];
+        this.#made = [];
         this.#isComplete = true;
         this.#cache.beginFrame();
+        return mayKeep;
     }
 
-    addSprite(path, transform, [red, green, blue, opacity]) {
-        if (opacity <= 0 || !isDrawable(transform) || !overlap(boxAround(transform, 1, 1), this.#window)) return;
-        const image = this.#pictures.find(path);
-        if (!image) {
-            this.#isComplete = false;
-            return;
+    /** The next `count` draws are those of the last frame shown in the same places. */
+    keep(count) {
+        const start = this.#made.length;
+        for (const stamp of this.#madeBefore.slice(start, start + count)) {
+            if (stamp?.raster) this.#cache.keep(stamp.raster);
+            this.#record(stamp);
         }
-        const tint = Math.min(red, green, blue) < 1 ? cssColor([red, green, blue, 1]) : null;
-        this.#addRaster(path, () => new Drawing(image), transform, tint, opacity);
+    }
+
+    addSprite(path, transform, tint) {
+        this.#record(this.#spriteStamp(path, transform, tint));
     }
 
     /** The raster is made at full strength, so that a fading label keeps the one that it has. */
     addText(text, bold, direction, transform, color, outlineColor, outlineWidth) {
         const opacity = Math.max(color[3], outlineWidth > 0 ? outlineColor[3] : 0);
-        if (opacity <= 0 || !text || !isDrawable(transform)) return;
+        if (opacity <= 0 || !text || !isDrawable(transform)) return this.#record(null);
         const strong = ([red, green, blue, alpha]) => cssColor([red, green, blue, alpha / opacity]);
         const stroke = outlineWidth > 0 ? strong(outlineColor) : null;
         const line = {text, bold, direction, fill: strong(color), stroke, outlineWidth};
-        this.#addRaster(JSON.stringify(line), () => new Lettering(line), transform, null, opacity);
+        this.#record(this.#rasterStamp(JSON.stringify(line), () => new Lettering(line), transform, null, opacity));
     }
 
     addBox(pixels, color) {
-        if (color[3] > 0) this.#add({box: snappedBox(pixels), color: cssColor(color)});
+        this.#record(color[3] > 0 ? {box: snappedBox(pixels), color: cssColor(color)} : null);
     }
 
     addVideo(video, pictureNumber, pixels) {
-        if (pictureNumber >= 0) this.#add({box: snappedBox(pixels), video});
+        this.#record(pictureNumber >= 0 ? {box: snappedBox(pixels), video} : null);
     }
 
     /** Shows the frame, unless one of its pictures has yet to arrive. */
@@ -72,21 +88,34 @@ export class Painter {
         const {right: width, bottom: height} = this.#window;
         this.#cache.trim(Math.max(CACHED_WINDOWS * width * height, SMALLEST_BUDGET));
         this.#surface.show(this.#stamps, width, height);
+        this.#madeBefore = this.#made;
         return true;
     }
 
-    #addRaster(key, makeArtwork, transform, tint, opacity) {
+    #spriteStamp(path, transform, [red, green, blue, opacity]) {
+        if (opacity <= 0 || !isDrawable(transform) || !overlap(boxAround(transform, 1, 1), this.#window)) return null;
+        const image = this.#pictures.find(path);
+        if (!image) {
+            this.#isComplete = false;
+            return null;
+        }
+        const tint = Math.min(red, green, blue) < 1 ? cssColor([red, green, blue, 1]) : null;
+        return this.#rasterStamp(path, () => new Drawing(image), transform, tint, opacity);
+    }
+
+    #rasterStamp(key, makeArtwork, transform, tint, opacity) {
         const [a, b, c, d] = transform;
         const raster = this.#cache.find(key, Math.hypot(a, b), Math.hypot(c, d), makeArtwork);
         const {left, top, right, bottom} = raster.ink;
-        if (left >= right) return;
+        if (left >= right) return null;
         const matrix = place(raster, transform);
         const box = boxAround(shifted(matrix, left, top), right - left, bottom - top);
-        this.#add({box, raster, matrix, tint, opacity: Math.min(opacity, 1)});
+        return {box, raster, matrix, tint, opacity: Math.min(opacity, 1)};
     }
 
-    #add(stamp) {
-        if (overlap(stamp.box, this.#window)) this.#stamps.push(stamp);
+    #record(stamp) {
+        this.#made.push(stamp);
+        if (stamp && overlap(stamp.box, this.#window)) this.#stamps.push(stamp);
     }
 }
 

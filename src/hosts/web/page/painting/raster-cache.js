@@ -39,6 +39,11 @@ export class RasterCache {
         return raster;
     }
 
+    /** The raster is shown in this frame, as it was in the last. */
+    keep(raster) {
+        raster.lastUsed = this.#frame;
+    }
+
     /** Drops the rasters unused for longest, until the rest have no more pixels than the budget. */
     trim(budget) {
         if (!this.#hasGrown) return;

@@ -1,20 +1,20 @@
-import {contains, merged, overlap} from './boxes.js';
+import {contains, merged, overlap, within} from './boxes.js';
 
-/** What would take more layers than this is painted into the canvas, where each costs only while it changes. */
+/** What would take more layers than this is painted into the ground, where each costs only while it changes. */
 const MOST_LAYERS = 64;
 
 /** For how many frames after it last moved a picture is still shown as a layer. */
 const RESTLESS_FRAMES = 30;
 
 /**
- * The canvas, repainted only where it changes. It is given stamps, each of which covers a `box` with one of:
- * a `raster` under a `matrix`, `tint` and `opacity`; a `video`; a plain `color`.
+ * The picture over the canvas, repainted only where it changes. It is given stamps, each of which covers a `box` with
+ * one of: a `raster` under a `matrix`, `tint` and `opacity`; a `video`; a plain `color`.
  *
- * A video is not copied into the canvas, which would cost a slow tablet most of each frame: the browser composes it
- * beneath, where the canvas is left clear. A turned or scaled picture, such as a swaying narrator, is filtered in every
- * frame in which it moves, and a sliding page repaints most of the screen. So what has moved in the last frames, and
- * whatever lies over it, is shown as layers that the browser composes over the canvas, so that the canvas stands still
- * while they move.
+ * What stands still is painted into the ground. A video is not copied into it, which would cost a slow tablet most of
+ * each frame: the browser composes it beneath, where the ground is left clear. A turned or scaled picture, such as a
+ * swaying narrator, is filtered in every frame in which it moves, and a sliding page repaints most of the screen. So
+ * what has moved in the last frames, and whatever lies over it, is shown as layers that the browser composes over the
+ * ground, so that the ground stands still while they move.
  */
 export class Surface {
     #canvas;
@@ -65,8 +65,8 @@ export class Surface {
     }
 
     /**
-     * Whether each stamp is shown as a layer: each that has moved lately, and each that the canvas would paint later
-     * over one of those. What moves under too many others, or under a video, is painted into the canvas.
+     * Whether each stamp is shown as a layer: each that has moved lately, and each that the ground would paint later
+     * over one of those. What moves under too many others, or under a video, is painted into the ground.
      */
     #lifted(stamps) {
         const lifted = stamps.map(() => false);
@@ -106,50 +106,36 @@ export class Surface {
 const TILE = 256;
 
 /**
- * The pictures that stand still, over black where no stamp covers them. They are painted, where they change, into a
- * canvas out of sight, and shown as a grid of tiles beneath the layers. The browser hands a canvas on the page to its
- * compositor by copying all of it in every frame in which anything on the page moves, whether or not the canvas has
- * changed: 12 MB on a tablet's screen. A tile shows a still copy of its part instead, which is handed on only when that
- * part has changed.
+ * The pictures that stand still, over black where no stamp covers them, as a grid of tiles beneath the layers. The
+ * browser hands a canvas on the page to its compositor by copying all of it in every frame in which anything on the
+ * page moves, whether or not the canvas has changed: 12 MB on a tablet's screen. Each tile is painted, where it
+ * changes, into a canvas out of sight, and shows a still copy of it, which is handed on only when it has changed.
  */
 class Ground {
     /** Holds the tiles, in the page just after the canvas, which is left clear beneath them and takes the touches. */
     element = document.createElement('div');
     #canvas;
-    #pen;
-    #tilePen = new OffscreenCanvas(TILE, TILE).getContext('2d');
+    #onWiped;
+    /** Taking a still copy leaves its canvas clear, so a tile's own canvas is copied into this one first. */
+    #copier = new OffscreenCanvas(TILE, TILE).getContext('2d');
     #tiles = [];
     #shown = [];
 
     constructor(canvas, onWiped) {
         this.#canvas = canvas;
+        this.#onWiped = onWiped;
         canvas.after(this.element);
-        this.#pen = new OffscreenCanvas(1, 1).getContext('2d');
-        // A tablet that is short of memory may wipe the canvases of a page in the background.
-        this.#pen.canvas.addEventListener('contextrestored', () => {
-            this.resize(this.#canvas.width, this.#canvas.height);
-            onWiped();
-        });
+        this.#copier.globalCompositeOperation = 'copy';
     }
 
-    /** What no stamp covers is black, as on the desktop. */
+    /** Every tile starts black, and is shown at the next frame. */
     resize(width, height) {
         Object.assign(this.#canvas, {width, height});
-        Object.assign(this.#pen.canvas, {width, height});
-        this.#pen.fillRect(0, 0, width, height);
         this.#shown = [];
         const scale = this.#canvas.getBoundingClientRect().width / width;
         const tiles = [];
         for (let top = 0; top < height; top += TILE) {
-            for (let left = 0; left < width; left += TILE) {
-                const element = Object.assign(document.createElement('canvas'), {className: 'layer'});
-                Object.assign(element.style, {
-                    width: `${TILE}px`,
-                    height: `${TILE}px`,
-                    transform: `matrix(${scale},0,0,${scale},${left * scale},${top * scale})`,
-                });
-                tiles.push({element, box: {left, top, right: left + TILE, bottom: top + TILE}, isShown: false});
-            }
+            for (let left = 0; left < width; left += TILE) tiles.push(this.#newTile(left, top, scale));
         }
         this.element.replaceChildren(...tiles.map(tile => tile.element));
         this.#tiles = tiles;
@@ -157,47 +143,63 @@ class Ground {
 
     show(stamps) {
         const boxes = merged(changedBoxes(this.#shown, stamps));
-        for (const box of boxes) this.#repaint(box, stamps);
         for (const tile of this.#tiles) {
-            if (!tile.isShown || boxes.some(box => overlap(box, tile.box))) this.#showTile(tile);
+            const parts = boxes.map(box => within(box, tile.box)).filter(part => part);
+            for (const part of parts) this.#repaint(tile, part, stamps);
+            if (parts.length > 0 || !tile.isShown) this.#showTile(tile);
         }
         this.#shown = stamps;
     }
 
+    #newTile(left, top, scale) {
+        const element = Object.assign(document.createElement('canvas'), {className: 'layer'});
+        Object.assign(element.style, {
+            width: `${TILE}px`,
+            height: `${TILE}px`,
+            transform: `matrix(${scale},0,0,${scale},${left * scale},${top * scale})`,
+        });
+        const pen = new OffscreenCanvas(TILE, TILE).getContext('2d');
+        pen.fillRect(0, 0, TILE, TILE);
+        // A tablet that is short of memory may wipe the canvases of a page in the background.
+        pen.canvas.addEventListener('contextrestored', () => {
+            this.resize(this.#canvas.width, this.#canvas.height);
+            this.#onWiped();
+        });
+        return {element, pen, box: {left, top, right: left + TILE, bottom: top + TILE}, isShown: false};
+    }
+
     /** What lies under an opaque picture that covers the whole box is left out. */
-    #repaint(box, stamps) {
-        const pen = this.#pen;
+    #repaint({pen, box: {left, top}}, box, stamps) {
         pen.save();
         pen.beginPath();
-        pen.rect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+        pen.rect(box.left - left, box.top - top, box.right - box.left, box.bottom - box.top);
         pen.clip();
-        const first = Math.max(stamps.findLastIndex(stamp => covers(stamp, box)), 0);
-        for (const stamp of stamps.slice(first)) {
-            if (overlap(stamp.box, box)) this.#draw(stamp);
+        const first = stamps.findLastIndex(stamp => covers(stamp, box));
+        if (first < 0) pen.fillRect(box.left - left, box.top - top, box.right - box.left, box.bottom - box.top);
+        for (const stamp of stamps.slice(Math.max(first, 0))) {
+            if (overlap(stamp.box, box)) draw(pen, stamp, left, top);
         }
         pen.restore();
     }
 
-    #draw({box, raster, matrix = [1, 0, 0, 1, 0, 0], tint, opacity = 1, video, color}) {
-        const pen = this.#pen;
-        pen.setTransform(...matrix);
-        pen.globalAlpha = opacity;
-        if (raster) return drawRaster(pen, raster.pixels(tint), raster.ink, matrix);
-        const area = [box.left, box.top, box.right - box.left, box.bottom - box.top];
-        if (video) return pen.clearRect(...area);
-        pen.fillStyle = color;
-        pen.fillRect(...area);
-    }
-
-    /** Taking the still copy leaves the tile's own canvas clear, so the whole tile is copied each time. */
     #showTile(tile) {
-        const pen = this.#tilePen;
-        const {left, top} = tile.box;
-        pen.globalCompositeOperation = 'copy';
-        pen.drawImage(this.#pen.canvas, left, top, TILE, TILE, 0, 0, TILE, TILE);
-        tile.element.getContext('bitmaprenderer').transferFromImageBitmap(pen.canvas.transferToImageBitmap());
+        const copier = this.#copier;
+        copier.drawImage(tile.pen.canvas, 0, 0);
+        tile.element.getContext('bitmaprenderer').transferFromImageBitmap(copier.canvas.transferToImageBitmap());
         tile.isShown = true;
     }
+}
+
+/** Draws a stamp with `pen`, whose canvas starts at `left` and `top`. */
+function draw(pen, {box, raster, matrix = [1, 0, 0, 1, 0, 0], tint, opacity = 1, video, color}, left, top) {
+    const [a, b, c, d, x, y] = matrix;
+    pen.setTransform(a, b, c, d, x - left, y - top);
+    pen.globalAlpha = opacity;
+    if (raster) return drawRaster(pen, raster.pixels(tint), raster.ink, matrix);
+    const area = [box.left, box.top, box.right - box.left, box.bottom - box.top];
+    if (video) return pen.clearRect(...area);
+    pen.fillStyle = color;
+    pen.fillRect(...area);
 }
 
 /** A still copy of a canvas's pixels, which the browser hands to its compositor only when it is given another. */
@@ -208,7 +210,7 @@ function snapshot(canvas) {
 }
 
 /**
- * Pictures and plain boxes as small canvases of their own, placed by CSS transforms over a canvas, in the order of
+ * Pictures and plain boxes as small canvases of their own, placed by CSS transforms over the ground, in the order of
  * their stamps. A layer's pixels are copied only when its picture changes; a move costs the page no more than a new
  * transform.
  */
@@ -274,7 +276,7 @@ class Layers {
     }
 }
 
-/** A pixel of a colour, as the canvas paints it. */
+/** A pixel of a colour, as the ground paints it. */
 function swatch(color) {
     const pixel = new OffscreenCanvas(1, 1);
     const pen = pixel.getContext('2d');
@@ -285,9 +287,8 @@ function swatch(color) {
 
 /** The matrix that stretches a pixel over the part of a box within the window. */
 function stretched(box, window) {
-    const [left, top] = [Math.max(box.left, window.left), Math.max(box.top, window.top)];
-    const [right, bottom] = [Math.min(box.right, window.right), Math.min(box.bottom, window.bottom)];
-    return [Math.max(right - left, 0), 0, 0, Math.max(bottom - top, 0), left, top];
+    const {left, top, right, bottom} = within(box, window) ?? {left: 0, top: 0, right: 0, bottom: 0};
+    return [right - left, 0, 0, bottom - top, left, top];
 }
 
 /** What a layer shows of a stamp: the pixels of its raster, or its colour. */
@@ -308,7 +309,7 @@ function covering(stamps, index) {
 }
 
 /**
- * The stamps that can be seen. One that lies wholly under a video, over which the canvas is left clear, or under the
+ * The stamps that can be seen. One that lies wholly under a video, over which the ground is left clear, or under the
  * opaque part of a later picture, is left out: the scene beneath a film goes on moving under it.
  */
 function visible(stamps) {
@@ -392,6 +393,7 @@ function identity({raster, color, video}) {
 }
 
 function isSame(one, other) {
+    if (one === other) return true;
     if (one.raster !== other.raster) return false;
     if (!one.raster) return JSON.stringify(one) === JSON.stringify(other);
     return one.tint === other.tint && one.opacity === other.opacity &&
