@@ -144,8 +144,14 @@ public:
         return !stream_ || idle_.size() < buffers_.size();
     }
 
-    /// A held loop plays on by itself; a stream needs more sound soon, and ends by itself.
-    bool IsDecoding() const { return stream_ != nullptr; }
+    /// Paused, or its voice gone.
+    bool IsHeld() const {
+        const auto controls = controls_.lock();
+        return !controls || controls->paused;
+    }
+
+    /// A held loop plays on by itself; a stream needs more sound soon, and ends by itself. A paused one needs none.
+    bool IsDecoding() const { return stream_ != nullptr && !IsHeld(); }
 
 private:
     /// Four reads queued, of which one or two have played by the time the thread wakes to refill them.
@@ -209,11 +215,12 @@ void Speaker::Work(const std::stop_token& stop) {
     std::list<Playback> playbacks;
     while (!stop.stop_requested()) {
         using namespace std::chrono_literals;
-        // The device rests a little after the last sound, rather than between every two taps.
-        const bool lingering = playbacks.empty() && !device.IsResting();
+        // The device rests a little after the last sound has ended or been paused, as when the sound is switched
+        // off, rather than between every two taps.
+        const bool silent = std::ranges::all_of(playbacks, &Playback::IsHeld);
         const bool decoding = std::ranges::any_of(playbacks, &Playback::IsDecoding);
-        std::vector<Order> orders = AwaitOrders(stop, decoding ? REFILLING : lingering ? 2s : 1h);
-        device.Rest(orders.empty() && playbacks.empty());
+        std::vector<Order> orders = AwaitOrders(stop, decoding ? REFILLING : silent && !device.IsResting() ? 2s : 1h);
+        device.Rest(orders.empty() && silent && std::ranges::all_of(playbacks, &Playback::IsHeld));
         for (const Order& order : orders) {
             try {
                 if (device.IsOpen()) playbacks.emplace_back(order);

@@ -13,7 +13,7 @@ namespace quillaby {
 
 /// Plays streams through OpenAL. The device is opened and every stream decoded on a thread of its own, so sound never
 /// holds up a frame, nor a slow frame the music. Without a device it stays silent. The thread wakes only while a stream
-/// is decoded, or when a voice changes or goes, and the device's mixer rests while nothing plays.
+/// is decoded, or when a voice changes or goes, and the device's mixer rests while nothing plays or all is paused.
 class Speaker {
 public:
     /// Called on the speaker's thread; what it throws is logged.
