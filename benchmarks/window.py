@@ -1,8 +1,8 @@
 """Measures the real game in a window of 1280x720 under Xvfb, painted by the CPU: the time from launch to the first
 picture, the memory in the city and its growth while a child taps about, the processor time of the screens at rest (the
-choice of a language, a still board and the city once the narrators have gone), side by side with another children's
-game at rest in its menu in the same run, and that of the busiest scene, the city at a child's first visit, with the
-narrators swaying and talking.
+choice of a language, a still board and the city once the narrators have gone, with its sound on and switched off in
+its settings), side by side with another children's game at rest in its menu in the same run, with its sound off, and
+that of the busiest scene, the city at a child's first visit, with the narrators swaying and talking.
 
 The other game is GCompris, drawn by its software renderer; the comparison is left out when it is not installed
 (`apt-get install gcompris-qt libqt5svg5`, the second for the pictures of its menu).
@@ -11,10 +11,13 @@ usage: python3 benchmarks/window.py [BIN_FOLDER] [--launches N] [--minutes M] [-
 """
 
 import argparse
+import contextlib
 import datetime
+import json
 import random
 import shutil
 import signal
+import sqlite3
 import statistics
 import subprocess
 import sys
@@ -36,6 +39,18 @@ TICKS = 100
 # How long a screen is left alone before it is measured, and for how long it is measured then.
 SETTLING = 10
 RESTING = 20
+# The sound settings of a parent who has switched the game's sound off, as the game keeps them between runs.
+SOUND_OFF = {
+    "SoundSettings": {
+        "MusicVolume": 0.3,
+        "SoundVolume": 1,
+        "AmbientVolume": 0.35,
+        "SoundEnabled": False,
+        "MusicEnabled": True,
+        "AmbientEnabled": True,
+        "IsInitialized": True,
+    }
+}
 OTHER_GAME = shutil.which("gcompris-qt", path="/usr/games:/usr/bin") or shutil.which("gcompris-qt")
 
 
@@ -116,10 +131,21 @@ def still_board_load(binary, display):
     return share
 
 
-def city_at_rest_load(binary, display):
+def switch_sound_off(home):
+    """Leaves the settings in `home` as the game saves them once a parent has switched its sound off."""
+    saved = home / ".local/share/quillaby/preferences.sqlite3"
+    saved.parent.mkdir(parents=True)
+    with contextlib.closing(sqlite3.connect(saved)) as database, database:
+        database.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)")
+        database.execute("INSERT INTO preferences VALUES ('GAME_DATA', ?)", (json.dumps(SOUND_OFF),))
+
+
+def city_at_rest_load(binary, display, sound=True):
     """The share of a core that the city takes while nobody touches it, once the narrators have greeted a child and
-    gone: the scroll is tapped until it has gone."""
+    gone: the scroll is tapped until it has gone. Without `sound`, the game's sound is switched off in its settings."""
     with tempfile.TemporaryDirectory() as folder:
+        if not sound:
+            switch_sound_off(Path(folder))
         game = start(binary, display, Path(folder), "--scene", "Main")
         game.wait_for_picture("the narrators' scroll", lambda picture: picture.shows(PAPYRUS, *SCROLL))
 
@@ -133,6 +159,16 @@ def city_at_rest_load(binary, display):
         wait_for("the narrators to go", gone)
         time.sleep(SETTLING)
         share = load(game, RESTING)
+        game.kill()
+    return share
+
+
+def busy_city_load(binary, display, seconds=10):
+    """The share of a core that the city takes while the narrators greet a child for the first time."""
+    with tempfile.TemporaryDirectory() as folder:
+        game = start(binary, display, Path(folder), "--scene", "Main")
+        time.sleep(8)
+        share = load(game, seconds)
         game.kill()
     return share
 
@@ -190,6 +226,7 @@ def print_screens_at_rest(binary, display):
         "the choice of a language": language_load(binary, display),
         "a still board": still_board_load(binary, display),
         "the city": city_at_rest_load(binary, display),
+        "the city with its sound off": city_at_rest_load(binary, display, sound=False),
         **other_game_loads(display),
     }
     if not OTHER_GAME:
