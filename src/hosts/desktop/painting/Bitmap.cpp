@@ -48,6 +48,11 @@ PixelBox Bitmap::MeasureInk(int top, int bottom) const {
     return ink;
 }
 
+bool Bitmap::MeasureOpaque(int top, int bottom) const {
+    const std::span pixels(Row(top), static_cast<std::size_t>(width_) * (bottom - top));
+    return std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
 void Bitmap::WritePng(const std::filesystem::path& file) const {
     if (cairo_surface_write_to_png(SurfaceOver(*this, 0, height_).get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("Cannot write " + file.string());

@@ -44,6 +44,11 @@ public:
     void SetInk(const PixelBox& ink) { ink_ = ink; }
     /// The box around the pixels of the rows from `top` up to `bottom` that are not clear.
     PixelBox MeasureInk(int top, int bottom) const;
+    /// Whether every pixel is opaque, as whoever drew them last said; at first not.
+    bool IsOpaque() const { return opaque_; }
+    void SetOpaque(bool opaque) { opaque_ = opaque; }
+    /// Whether every pixel of the rows from `top` up to `bottom` is opaque.
+    bool MeasureOpaque(int top, int bottom) const;
 
     /// Throws when the file cannot be written.
     void WritePng(const std::filesystem::path& file) const;
@@ -56,6 +61,7 @@ private:
     int width_;
     int height_;
     PixelBox ink_;
+    bool opaque_ = false;
     std::unique_ptr<pixman_image, Release> image_;
 };
 

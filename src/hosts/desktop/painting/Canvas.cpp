@@ -87,6 +87,12 @@ struct Source {
     }
 };
 
+/// Every pixel of its box, as pressed, is opaque.
+bool IsOpaque(const Stamp& stamp) {
+    if (!stamp.bitmap) return stamp.tint.a >= 1;
+    return stamp.tint == Color::White() && stamp.bitmap->IsOpaque() && IsOnlyMoved(stamp.placement);
+}
+
 /// A share of full strength that the eye cannot tell from none, nor a tint from one that differs by as much: five
 /// levels of colour.
 constexpr float FAINT = 1.0F / 48;
@@ -128,8 +134,13 @@ std::vector<PixelBox> Canvas::Show(std::vector<Stamp> stamps) {
     std::vector<PixelBox> damage = Region(Differences(stamps)).Boxes();
     shown_ = std::move(stamps);
     for (const PixelBox& damaged : damage) {
-        for (const Stamp& stamp : shown_) {
-            if (const PixelBox box = stamp.box.Within(damaged); !box.IsEmpty()) Press(stamp, box);
+        // Nothing beneath the top-most stamp that covers the whole box shows through it.
+        const auto cover = std::find_if(shown_.rbegin(), shown_.rend(), [&](const Stamp& stamp) {
+            return stamp.box.Within(damaged) == damaged && IsOpaque(stamp);
+        });
+        for (auto stamp = cover == shown_.rend() ? shown_.begin() : std::next(cover).base(); stamp != shown_.end();
+             ++stamp) {
+            if (const PixelBox box = stamp->box.Within(damaged); !box.IsEmpty()) Press(*stamp, box);
         }
     }
     return damage;

@@ -22,6 +22,7 @@ struct Band {
     int top = 0;
     int bottom = 0;
     PixelBox ink;
+    bool opaque = false;
     std::string trouble;
 
     int PixelCount() const { return raster->bitmap->Width() * (bottom - top); }
@@ -31,6 +32,7 @@ struct Band {
         cairo_translate(pen.get(), -raster->corner.x, -raster->corner.y - static_cast<float>(top));
         raster->artwork->Draw(pen.get(), raster->scale);
         ink = raster->bitmap->MeasureInk(top, bottom);
+        opaque = raster->bitmap->MeasureOpaque(top, bottom);
     } catch (const std::exception& exception) {
         trouble = exception.what();
     }
@@ -73,12 +75,16 @@ void DrawRasters(std::span<const Raster> rasters) {
     workers.clear();
     if (bands.front().PixelCount() > PIXELS_PER_BAND / 2) malloc_trim(0);  // Parsing large drawings leaves much behind.
 
-    std::map<Bitmap*, PixelBox> inks;
+    std::map<Bitmap*, std::pair<PixelBox, bool>> inks;  // and whether it is opaque all over
     for (const Band& band : bands) {
         if (band.top == 0 && !band.trouble.empty()) Log::Error("{}", band.trouble);
-        inks[band.raster->bitmap.get()] = inks[band.raster->bitmap.get()].Joined(band.ink);
+        auto [entry, first] = inks.try_emplace(band.raster->bitmap.get(), band.ink, band.opaque);
+        if (!first) entry->second = {entry->second.first.Joined(band.ink), entry->second.second && band.opaque};
     }
-    for (const auto& [bitmap, ink] : inks) bitmap->SetInk(ink);
+    for (const auto& [bitmap, ink] : inks) {
+        bitmap->SetInk(ink.first);
+        bitmap->SetOpaque(ink.second);
+    }
 }
 
 }  // namespace quillaby
