@@ -11,6 +11,8 @@ class Renderer : public Component {
 public:
     Color color;
 
+    Renderer* AsRenderer() final { return this; }
+
     virtual Rect LocalBounds() const = 0;
     Rect Bounds() const { return Object().Transform()(LocalBounds()); }
 

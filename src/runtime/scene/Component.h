@@ -8,6 +8,7 @@
 
 namespace quillaby {
 
+class Renderer;
 class SceneObject;
 
 /// A piece of behaviour on a scene object. An exception in one of its notices is logged and ends only that notice.
@@ -33,6 +34,9 @@ public:
     RoutineHandle After(float seconds, Action action);
 
     void StopRoutines() { routineOwner_.reset(); }
+
+    /// This component, if it is the look of its object, which is looked for on every object in every frame.
+    virtual Renderer* AsRenderer() { return nullptr; }
 
     /// Once, when the object is first active; a template's fields have their values by then.
     virtual void OnCreate() {}

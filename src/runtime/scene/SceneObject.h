@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,12 @@ public:
     template <class T>
     T* Find() const {
         for (const auto& component : components_) {
-            if (T* found = component->removed_ ? nullptr : dynamic_cast<T*>(component.get())) return found;
+            if (component->removed_) continue;
+            if constexpr (std::is_same_v<T, Renderer>) {
+                if (Renderer* found = component->AsRenderer()) return found;
+            } else if (T* found = dynamic_cast<T*>(component.get())) {
+                return found;
+            }
         }
         return nullptr;
     }
