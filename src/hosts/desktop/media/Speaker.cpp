@@ -220,7 +220,9 @@ void Speaker::Work(const std::stop_token& stop) {
         const bool silent = std::ranges::all_of(playbacks, &Playback::IsHeld);
         const bool decoding = std::ranges::any_of(playbacks, &Playback::IsDecoding);
         std::vector<Order> orders = AwaitOrders(stop, decoding ? REFILLING : silent && !device.IsResting() ? 2s : 1h);
-        device.Rest(orders.empty() && silent && std::ranges::all_of(playbacks, &Playback::IsHeld));
+        // It rests once it has lingered in silence, unless a voice was resumed meanwhile.
+        const bool stillSilent = std::ranges::all_of(playbacks, &Playback::IsHeld);
+        device.Rest(orders.empty() && silent && stillSilent);
         for (const Order& order : orders) {
             try {
                 if (device.IsOpen()) playbacks.emplace_back(order);
