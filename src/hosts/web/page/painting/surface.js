@@ -128,7 +128,7 @@ class Ground {
         this.#copier.globalCompositeOperation = 'copy';
     }
 
-    /** Every tile starts black, and is shown at the next frame. */
+    /** Every tile is painted whole at the next frame. */
     resize(width, height) {
         Object.assign(this.#canvas, {width, height});
         this.#shown = [];
@@ -144,9 +144,9 @@ class Ground {
     show(stamps) {
         const boxes = merged(changedBoxes(this.#shown, stamps));
         for (const tile of this.#tiles) {
-            const parts = boxes.map(box => within(box, tile.box)).filter(part => part);
+            const parts = tile.isPainted ? boxes.map(box => within(box, tile.box)).filter(part => part) : [tile.box];
             for (const part of parts) this.#repaint(tile, part, stamps);
-            if (parts.length > 0 || !tile.isShown) this.#showTile(tile);
+            if (parts.length > 0) this.#showTile(tile);
         }
         this.#shown = stamps;
     }
@@ -159,13 +159,13 @@ class Ground {
             transform: `matrix(${scale},0,0,${scale},${left * scale},${top * scale})`,
         });
         const pen = new OffscreenCanvas(TILE, TILE).getContext('2d');
-        pen.fillRect(0, 0, TILE, TILE);
+        const tile = {element, pen, box: {left, top, right: left + TILE, bottom: top + TILE}, isPainted: false};
         // A tablet that is short of memory may wipe the canvases of a page in the background.
         pen.canvas.addEventListener('contextrestored', () => {
-            this.resize(this.#canvas.width, this.#canvas.height);
+            tile.isPainted = false;
             this.#onWiped();
         });
-        return {element, pen, box: {left, top, right: left + TILE, bottom: top + TILE}, isShown: false};
+        return tile;
     }
 
     /** What lies under an opaque picture that covers the whole box is left out. */
@@ -186,7 +186,7 @@ class Ground {
         const copier = this.#copier;
         copier.drawImage(tile.pen.canvas, 0, 0);
         tile.element.getContext('bitmaprenderer').transferFromImageBitmap(copier.canvas.transferToImageBitmap());
-        tile.isShown = true;
+        tile.isPainted = true;
     }
 }
 
