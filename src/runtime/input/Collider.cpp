@@ -21,7 +21,7 @@ SceneObject* Collider::FrontMostAt(Vec2 point) {
 
 Rect Collider::LocalBounds() const {
     if (area) return *area;
-    const auto* renderer = Object().Find<Renderer>();
+    const auto* renderer = Object().FindRenderer();
     return renderer ? renderer->LocalBounds() : Rect{};
 }
 

@@ -22,7 +22,7 @@ struct Placed {
 
 void CollectVisible(const SceneObject& object, const Placed& parent, const Rect& screen, std::vector<Placed>& visible) {
     const Placed placed{parent.toPixels * object.LocalTransform(), object.SortingBelow(parent.sorting),
-                        parent.opacity * object.opacity, object.Find<Renderer>()};
+                        parent.opacity * object.opacity, object.FindRenderer()};
     if (placed.opacity <= 0 || placed.toPixels.Determinant() == 0) return;
 
     const auto collectChildren = [&](bool behind) {

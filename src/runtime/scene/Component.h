@@ -35,7 +35,7 @@ public:
 
     void StopRoutines() { routineOwner_.reset(); }
 
-    /// This component, if it is the look of its object, which is looked for on every object in every frame.
+    /// This component, if it is the look of its object: see `SceneObject::FindRenderer`.
     virtual Renderer* AsRenderer() { return nullptr; }
 
     /// Once, when the object is first active; a template's fields have their values by then.

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -72,12 +71,15 @@ public:
     template <class T>
     T* Find() const {
         for (const auto& component : components_) {
-            if (component->removed_) continue;
-            if constexpr (std::is_same_v<T, Renderer>) {
-                if (Renderer* found = component->AsRenderer()) return found;
-            } else if (T* found = dynamic_cast<T*>(component.get())) {
-                return found;
-            }
+            if (T* found = component->removed_ ? nullptr : dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+
+    /// The same for the object's look, without a cast for each component: a frame asks it of every object.
+    Renderer* FindRenderer() const {
+        for (const auto& component : components_) {
+            if (Renderer* found = component->removed_ ? nullptr : component->AsRenderer()) return found;
         }
         return nullptr;
     }

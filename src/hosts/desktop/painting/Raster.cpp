@@ -75,15 +75,20 @@ void DrawRasters(std::span<const Raster> rasters) {
     workers.clear();
     if (bands.front().PixelCount() > PIXELS_PER_BAND / 2) malloc_trim(0);  // Parsing large drawings leaves much behind.
 
-    std::map<Bitmap*, std::pair<PixelBox, bool>> inks;  // and whether it is opaque all over
+    struct Measured {
+        PixelBox ink;
+        bool opaque = true;
+    };
+    std::map<Bitmap*, Measured> measured;
     for (const Band& band : bands) {
         if (band.top == 0 && !band.trouble.empty()) Log::Error("{}", band.trouble);
-        auto [entry, first] = inks.try_emplace(band.raster->bitmap.get(), band.ink, band.opaque);
-        if (!first) entry->second = {entry->second.first.Joined(band.ink), entry->second.second && band.opaque};
+        Measured& bitmap = measured[band.raster->bitmap.get()];
+        bitmap.ink = bitmap.ink.Joined(band.ink);
+        bitmap.opaque = bitmap.opaque && band.opaque;
     }
-    for (const auto& [bitmap, ink] : inks) {
-        bitmap->SetInk(ink.first);
-        bitmap->SetOpaque(ink.second);
+    for (const auto& [bitmap, each] : measured) {
+        bitmap->SetInk(each.ink);
+        bitmap->SetOpaque(each.opaque);
     }
 }
 
