@@ -56,9 +56,9 @@ int Run::Advance(double seconds) {
     return steps;
 }
 
-Frame Run::Draw() {
+Frame Run::Draw(Reach reach) {
     MakeCurrent();
-    return ComposeFrame();
+    return ComposeFrame(reach);
 }
 
 void Run::Quit() {

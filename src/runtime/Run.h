@@ -6,6 +6,7 @@
 #include "runtime/host/Frame.h"
 #include "runtime/host/Host.h"
 #include "runtime/host/InputEvent.h"
+#include "runtime/render/FrameComposer.h"
 
 namespace quillaby {
 
@@ -26,7 +27,7 @@ public:
     int Advance(double seconds);
 
     /// What is on the screen now. It stays valid until the next step.
-    Frame Draw();
+    Frame Draw(Reach reach = Reach::View);
 
     /// Tells every component that the game may end now, and stores the preferences. A page that is hidden and then
     /// shown again goes on afterwards.

@@ -1,5 +1,6 @@
 #include "runtime/base/Text.h"
 #include "runtime/render/Camera.h"
+#include "runtime/render/FrameComposer.h"
 #include "runtime/render/Label.h"
 #include "support/GameTest.h"
 
@@ -33,6 +34,26 @@ TEST_F(LabelTest, ATallWindowStillShowsTheWholeFourByThreeArea) {
     const Rect pixels = Camera::Instance().WorldToPixels()(Camera::Instance().View());
     EXPECT_NEAR(pixels.Width(), 400, 0.01);
     EXPECT_NEAR(pixels.min.y, 300, 0.01);
+}
+
+TEST_F(LabelTest, AFrameReachesAheadOnlyForWhatLiesBeyondTheWindow) {
+    // The view is 300 pixels high in the middle of the window, with a bar above and below, at 30 pixels a unit.
+    game.host.window.size = {400, 900};
+    game.LaunchBare([](SceneObject& scene) {
+        scene.Child("Seen").At({0, 0}).Add<Label>("seen");
+        scene.Child("UnderABar").At({0, 8}).Add<Label>("under a bar");
+        scene.Child("Beside").At({18, 0}).Add<Label>("beside");
+        scene.Child("Far").At({40, 0}).Add<Label>("far");
+    });
+    const auto texts = [&](Reach reach) {
+        std::vector<std::string> found;
+        for (const Draw& draw : game.CurrentRun().Draw(reach)) {
+            if (const auto* line = std::get_if<TextDraw>(&draw)) found.push_back(line->text);
+        }
+        return found;
+    };
+    EXPECT_THAT(texts(Reach::View), testing::ElementsAre("seen"));
+    EXPECT_THAT(texts(Reach::Ahead), testing::UnorderedElementsAre("seen", "beside"));
 }
 
 TEST(Text, Base64SurvivesEveryLength) {

@@ -12,6 +12,18 @@ namespace {
 
 constexpr Color EMPTY_SCREEN = Color::Hex(0x4A2A18);
 
+/// Where a frame looks: it draws what overlaps the camera's view, and what lies wholly outside the window but `near`
+/// it.
+struct Sight {
+    Rect view;
+    Rect window;
+    Rect near;
+
+    bool Takes(const Rect& pixels) const {
+        return pixels.Overlaps(view) || (pixels.Overlaps(near) && !pixels.Overlaps(window));
+    }
+};
+
 /// An object with all that it inherits from its ancestors.
 struct Placed {
     Affine toPixels;
@@ -20,20 +32,20 @@ struct Placed {
     const Renderer* renderer = nullptr;
 };
 
-void CollectVisible(const SceneObject& object, const Placed& parent, const Rect& screen, std::vector<Placed>& visible) {
+void CollectVisible(const SceneObject& object, const Placed& parent, const Sight& sight, std::vector<Placed>& visible) {
     const Placed placed{parent.toPixels * object.LocalTransform(), object.SortingBelow(parent.sorting),
                         parent.opacity * object.opacity, object.FindRenderer()};
     if (placed.opacity <= 0 || placed.toPixels.Determinant() == 0) return;
 
     const auto collectChildren = [&](bool behind) {
         object.ForEachChild([&](const SceneObject& child) {
-            if (child.IsActiveInScene() && child.behindParent == behind) CollectVisible(child, placed, screen, visible);
+            if (child.IsActiveInScene() && child.behindParent == behind) CollectVisible(child, placed, sight, visible);
         });
     };
     collectChildren(true);
     const Renderer* renderer = placed.renderer;
     const bool shown = renderer && renderer->IsLive() && renderer->color.a > 0;
-    if (shown && screen.Overlaps(placed.toPixels(renderer->LocalBounds()))) visible.push_back(placed);
+    if (shown && sight.Takes(placed.toPixels(renderer->LocalBounds()))) visible.push_back(placed);
     collectChildren(false);
 }
 
@@ -47,13 +59,14 @@ void AddBars(Frame& frame, const Rect& window, const Rect& view) {
 
 }  // namespace
 
-Frame ComposeFrame() {
+Frame ComposeFrame(Reach reach) {
     const Camera& camera = Camera::Instance();
     const Rect window{{}, Host::Current().window.Size()};
     const Rect view = camera.WorldToPixels()(camera.View());
+    const Sight sight{view, window, reach == Reach::Ahead ? window.Grown(window.Size()) : view};
 
     std::vector<Placed> visible;
-    CollectVisible(World::Instance().Top(), {camera.WorldToPixels()}, view, visible);
+    CollectVisible(World::Instance().Top(), {camera.WorldToPixels()}, sight, visible);
     std::stable_sort(visible.begin(), visible.end(),
                      [](const Placed& one, const Placed& other) { return one.sorting.IsBehind(other.sorting); });
 

@@ -26,8 +26,9 @@ public:
     void Resize(float width, float height) { window_.Resize({width, height}); }
     void Advance(double seconds);
 
-    /// False while the frame waits for a picture.
-    bool Paint() { return painter_.Paint(run_.Draw(), window_.Size()); }
+    /// False while the frame waits for a picture. The page parses a picture only once it is asked for, which takes a
+    /// slow tablet a tenth of a second, so the frame reaches ahead for what is about to slide in.
+    bool Paint() { return painter_.Paint(run_.Draw(Reach::Ahead), window_.Size()); }
 
     void Save() { run_.Quit(); }
 

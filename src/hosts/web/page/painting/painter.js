@@ -92,9 +92,13 @@ export class Painter {
         return true;
     }
 
+    /**
+     * A picture that cannot be seen yet is asked for all the same, so that it is ready by the frame in which it slides
+     * into the window, fades in or grows: only the pictures in sight hold a frame up.
+     */
     #spriteStamp(path, transform, [red, green, blue, opacity]) {
-        if (opacity <= 0 || !isDrawable(transform) || !overlap(boxAround(transform, 1, 1), this.#window)) return null;
         const image = this.#pictures.find(path);
+        if (opacity <= 0 || !isDrawable(transform) || !overlap(boxAround(transform, 1, 1), this.#window)) return null;
         if (!image) {
             this.#isComplete = false;
             return null;
