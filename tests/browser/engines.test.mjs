@@ -32,10 +32,46 @@ async function unlikePixelsOfHebrew() {
     return ours.filter((alpha, index) => index % 4 === 3 && Math.abs(alpha - engines[index]) > 64).length;
 }
 
+/**
+ * The colour of the middle pixel of each still copy that layers take of a white raster in turn in each of more tints
+ * than a raster keeps, once the copies made ahead have had time to come.
+ */
+async function colorsOfStills(tints) {
+    const {Raster} = await import('./painting/raster.js');
+    const white = {
+        bounds: {left: 0, top: 0, right: 1, bottom: 1},
+        draw(pen) {
+            pen.fillStyle = 'white';
+            pen.fillRect(0, 0, 1, 1);
+        }
+    };
+    const raster = new Raster(white, 8, 8);
+    const colorOf = still => {
+        const pen = new OffscreenCanvas(8, 8).getContext('2d');
+        pen.drawImage(still, 0, 0);
+        return [...pen.getImageData(4, 4, 1, 1).data.slice(0, 3)].join(' ');
+    };
+    const colors = [];
+    for (const tint of tints) {
+        raster.pixels(tint);
+        await new Promise(resolve => setTimeout(resolve, 100));
+        colors.push(colorOf(raster.still(tint)), colorOf(raster.still(tint)));
+    }
+    return colors;
+}
+
 for (const engine of Object.keys(ENGINES)) {
     test(`a line of a right-to-left language reads from the right, in ${engine}`, async t => {
         const tablet = await Tablet.start(t, {engine});
         await tablet.open((await serveFiles(t)).address);
         assert.equal(await tablet.driver.evaluate(unlikePixelsOfHebrew), 0);
+    });
+
+    test(`a layer shows a picture in its own tint, however often the tints change, in ${engine}`, async t => {
+        const tablet = await Tablet.start(t, {engine});
+        await tablet.open((await serveFiles(t)).address);
+        const tints = ['255 0 0', '0 255 0', '0 0 255', '255 255 0', '0 255 255', '255 0 255', '255 0 0'];
+        const stills = await tablet.driver.evaluate(colorsOfStills, tints.map(tint => `rgb(${tint})`));
+        assert.deepEqual(stills, tints.flatMap(tint => [tint, tint]));
     });
 }

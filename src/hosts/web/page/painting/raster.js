@@ -6,6 +6,9 @@ const UPKEEP = 4096;
 /** Clear pixels kept around the ink, so that a filtered copy of the inked part blends into them as the whole would. */
 const INK_MARGIN = 2;
 
+/** How long a still copy made ahead waits for a layer to take it: some browsers copy the pixels into it. */
+const STILL_KEPT_MS = 2000;
+
 /** An artwork turned into pixels at one scale. */
 export class Raster {
     lastUsed = 0;
@@ -14,6 +17,9 @@ export class Raster {
     #ink;
     #core;
     #tinted = new Map();
+    /** A still copy of each canvas of pixels, made ahead for the next layer that shows it. */
+    #stills = new Map();
+    #changes = 0;
 
     constructor(artwork, scaleX, scaleY) {
         const {bounds} = artwork;
@@ -31,10 +37,27 @@ export class Raster {
 
     /** The pixels, multiplied by an opaque CSS colour unless that is null. */
     pixels(tint) {
-        this.#plain = this.#plain ?? this.#draw();
+        if (!this.#plain) this.#makeStill(this.#plain = this.#draw());
         if (!tint) return this.#plain;
-        if (!this.#tinted.has(tint)) this.#tinted.set(tint, this.#multiply(tint));
+        if (!this.#tinted.has(tint)) {
+            const pixels = this.#multiply(tint);
+            this.#tinted.set(tint, pixels);
+            this.#makeStill(pixels);
+        }
         return this.#tinted.get(tint);
+    }
+
+    /**
+     * A still copy of the pixels, for a layer to take for its own. One made on the spot is a copy, which takes a slow
+     * tablet milliseconds for a large raster, while the browser makes one for later in next to no time, sharing the
+     * pixels where it can. So one is made ahead for the next layer each time, and kept for a while.
+     */
+    still(tint) {
+        const pixels = this.pixels(tint);
+        const ready = this.#stills.get(pixels);
+        this.#stills.delete(pixels);
+        this.#makeStill(pixels);
+        return ready ?? copied(pixels);
     }
 
     /**
@@ -54,9 +77,30 @@ export class Raster {
 
     /** Some browsers give a canvas's memory back only when it shrinks. */
     discard() {
+        this.#dropStills();
         for (const canvas of [this.#plain, ...this.#tinted.values()]) {
             if (canvas) canvas.width = canvas.height = 0;
         }
+    }
+
+    #makeStill(pixels) {
+        const changes = this.#changes;
+        createImageBitmap(pixels).then(still => {
+            if (changes !== this.#changes || this.#stills.has(pixels)) return still.close();
+            this.#stills.set(pixels, still);
+            setTimeout(() => {
+                if (this.#stills.get(pixels) !== still) return;
+                this.#stills.delete(pixels);
+                still.close();
+            }, STILL_KEPT_MS);
+        }, () => {});
+    }
+
+    /** A still made before a canvas was drawn on again is not kept. */
+    #dropStills() {
+        ++this.#changes;
+        for (const still of this.#stills.values()) still.close();
+        this.#stills.clear();
     }
 
     #draw() {
@@ -84,6 +128,7 @@ export class Raster {
     #takeOldestTint() {
         const [[tint, canvas]] = this.#tinted;
         this.#tinted.delete(tint);
+        this.#dropStills();
         return canvas.getContext('2d');
     }
 
@@ -91,6 +136,13 @@ export class Raster {
         const canvas = Object.assign(document.createElement('canvas'), {width: this.width, height: this.height});
         return canvas.getContext('2d');
     }
+}
+
+/** A still copy of a canvas's pixels, made at once. */
+function copied(canvas) {
+    const copy = new OffscreenCanvas(canvas.width, canvas.height);
+    copy.getContext('2d').drawImage(canvas, 0, 0);
+    return copy.transferToImageBitmap();
 }
 
 /** The box around the pixels that are not clear. */

@@ -202,13 +202,6 @@ function draw(pen, {box, raster, matrix = [1, 0, 0, 1, 0, 0], tint, opacity = 1,
     pen.fillRect(...area);
 }
 
-/** A still copy of a canvas's pixels, which the browser hands to its compositor only when it is given another. */
-function snapshot(canvas) {
-    const copy = new OffscreenCanvas(canvas.width, canvas.height);
-    copy.getContext('2d').drawImage(canvas, 0, 0);
-    return copy.transferToImageBitmap();
-}
-
 /**
  * Pictures and plain boxes as small canvases of their own, placed by CSS transforms over the ground, in the order of
  * their stamps. A layer's pixels are copied only when its picture changes; a move costs the page no more than a new
@@ -259,7 +252,7 @@ class Layers {
         const pixels = raster?.pixels(tint);
         // A raster's tinted pixels may be drawn again in another tint.
         if (layer.content !== content(stamp) || layer.tint !== tint) {
-            element.getContext('bitmaprenderer').transferFromImageBitmap(snapshot(pixels ?? swatch(stamp.color)));
+            element.getContext('bitmaprenderer').transferFromImageBitmap(raster?.still(tint) ?? swatch(stamp.color));
             Object.assign(layer, {content: content(stamp), tint});
         }
         const [a, b, c, d, x, y] = (raster ? stamp.matrix : stretched(stamp.box, window)).map(value => value * scale);
@@ -276,13 +269,13 @@ class Layers {
     }
 }
 
-/** A pixel of a colour, as the ground paints it. */
+/** A still copy of a pixel of a colour, as the ground paints it. */
 function swatch(color) {
     const pixel = new OffscreenCanvas(1, 1);
     const pen = pixel.getContext('2d');
     pen.fillStyle = color;
     pen.fillRect(0, 0, 1, 1);
-    return pixel;
+    return pixel.transferToImageBitmap();
 }
 
 /** The matrix that stretches a pixel over the part of a box within the window. */
