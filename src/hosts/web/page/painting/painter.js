@@ -93,8 +93,8 @@ export class Painter {
     }
 
     /**
-     * A picture that cannot be seen yet is asked for all the same, so that it is ready by the frame in which it slides
-     * into the window, fades in or grows: only the pictures in sight hold a frame up.
+     * A picture that cannot be seen yet, beyond the window or too thin, is asked for all the same, so that it is ready
+     * by the frame in which it slides or grows into sight: only the pictures in sight hold a frame up.
      */
     #spriteStamp(path, transform, [red, green, blue, opacity]) {
         const image = this.#pictures.find(path);
