@@ -324,8 +324,16 @@ function covers(stamp, box) {
     return Boolean(part) && contains(part, box);
 }
 
+/** The opaque part of each stamp, which never changes, as it is asked for again at each box of each tile. */
+const opaqueParts = new WeakMap();
+
 /** The box that a stamp paints opaquely all over, if any. */
-function opaquePart({raster, matrix, opacity}) {
+function opaquePart(stamp) {
+    if (!opaqueParts.has(stamp)) opaqueParts.set(stamp, measuredOpaquePart(stamp));
+    return opaqueParts.get(stamp);
+}
+
+function measuredOpaquePart({raster, matrix, opacity}) {
     if (!raster || opacity < 1 || !isOnWholePixels(matrix)) return null;
     const [a, , , d, x, y] = matrix;
     const {left, top, right, bottom} = raster.core;
