@@ -1,5 +1,5 @@
 import {cssColor, Drawing, Lettering} from './artwork.js';
-import {boxAround, overlap, snapped, snappedBox} from './boxes.js';
+import {boxAround, overlap, shifted, snapped, snappedBox} from './boxes.js';
 import {RasterCache} from './raster-cache.js';
 import {Surface} from './surface.js';
 
@@ -121,11 +121,6 @@ export class Painter {
         this.#made.push(stamp);
         if (stamp && overlap(stamp.box, this.#window)) this.#stamps.push(stamp);
     }
-}
-
-/** The same transform after a move by `byX` and `byY` in its own units. */
-function shifted([a, b, c, d, x, y], byX, byY) {
-    return [a, b, c, d, x + a * byX + c * byY, y + b * byX + d * byY];
 }
 
 /** False as well for a transform that holds anything but finite numbers. */

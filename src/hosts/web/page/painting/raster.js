@@ -48,16 +48,17 @@ export class Raster {
     }
 
     /**
-     * A still copy of the pixels, for a layer to take for its own. One made on the spot is a copy, which takes a slow
-     * tablet milliseconds for a large raster, while the browser makes one for later in next to no time, sharing the
-     * pixels where it can. So one is made ahead for the next layer each time, and kept for a while.
+     * A still copy of the inked part of the pixels, for a layer to take for its own: the browser composes every pixel
+     * of a layer in every frame, clear or not. One made on the spot is a copy, which takes a slow tablet milliseconds
+     * for a large raster, while the browser makes one for later in next to no time, sharing the pixels where it can.
+     * So one is made ahead for the next layer each time, and kept for a while.
      */
     still(tint) {
         const pixels = this.pixels(tint);
         const ready = this.#stills.get(pixels);
         this.#stills.delete(pixels);
         this.#makeStill(pixels);
-        return ready ?? copied(pixels);
+        return ready ?? copied(pixels, this.#ink);
     }
 
     /**
@@ -85,7 +86,8 @@ export class Raster {
 
     #makeStill(pixels) {
         const changes = this.#changes;
-        createImageBitmap(pixels).then(still => {
+        const {left, top, right, bottom} = this.#ink;
+        createImageBitmap(pixels, left, top, right - left, bottom - top).then(still => {
             if (changes !== this.#changes || this.#stills.has(pixels)) return still.close();
             this.#stills.set(pixels, still);
             setTimeout(() => {
@@ -138,10 +140,10 @@ export class Raster {
     }
 }
 
-/** A still copy of a canvas's pixels, made at once. */
-function copied(canvas) {
-    const copy = new OffscreenCanvas(canvas.width, canvas.height);
-    copy.getContext('2d').drawImage(canvas, 0, 0);
+/** A still copy of a part of a canvas's pixels, made at once. */
+function copied(canvas, {left, top, right, bottom}) {
+    const copy = new OffscreenCanvas(right - left, bottom - top);
+    copy.getContext('2d').drawImage(canvas, -left, -top);
     return copy.transferToImageBitmap();
 }
 
