@@ -2,6 +2,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/render/FrameComposer.h"
 #include "runtime/render/Label.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "support/GameTest.h"
 
 namespace quillaby {
@@ -54,6 +55,26 @@ TEST_F(LabelTest, AFrameReachesAheadOnlyForWhatLiesBeyondTheWindow) {
     };
     EXPECT_THAT(texts(Reach::View), testing::ElementsAre("seen"));
     EXPECT_THAT(texts(Reach::Ahead), testing::UnorderedElementsAre("seen", "beside"));
+}
+
+TEST_F(LabelTest, AFrameReachingAheadAsksUnseenForTheOtherLooksOfWhatItDraws) {
+    game.LaunchBare([](SceneObject& scene) {
+        scene.Child("Mouth").Picture("narrator/king/mouth_smile").Get<SpriteRenderer>().looks = {
+            "narrator/king/mouth_a", "narrator/king/mouth_o"};
+        scene.Child("Hidden").Picture("narrator/king/mouth_u").Hidden().Get<SpriteRenderer>().looks = {
+            "narrator/king/mouth_e"};
+    });
+    const auto sprites = [&](Reach reach) {
+        std::vector<std::string> found;
+        for (const Draw& draw : game.CurrentRun().Draw(reach)) {
+            const auto* sprite = std::get_if<SpriteDraw>(&draw);
+            if (sprite) found.push_back(sprite->sprite->path + (sprite->tint.a == 0 ? " unseen" : ""));
+        }
+        return found;
+    };
+    EXPECT_THAT(sprites(Reach::View), testing::ElementsAre("narrator/king/mouth_smile"));
+    EXPECT_THAT(sprites(Reach::Ahead), testing::ElementsAre("narrator/king/mouth_smile", "narrator/king/mouth_a unseen",
+                                                            "narrator/king/mouth_o unseen"));
 }
 
 TEST(Text, Base64SurvivesEveryLength) {

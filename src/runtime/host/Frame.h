@@ -24,7 +24,8 @@ struct SpriteInfo {
 
 // Every transform below leads to window pixels, counted from the top-left corner.
 
-/// The picture fills the unit square, with its top-left corner at (0, 0), and is multiplied by the tint.
+/// The picture fills the unit square, with its top-left corner at (0, 0), and is multiplied by the tint. In a clear
+/// tint it shows nothing, and a painter may get the picture ready for later.
 struct SpriteDraw {
     const SpriteInfo* sprite = nullptr;
     Affine transform;

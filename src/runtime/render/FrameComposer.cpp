@@ -72,7 +72,10 @@ Frame ComposeFrame(Reach reach) {
 
     Frame frame{BoxDraw{window, EMPTY_SCREEN}};
     frame.reserve(visible.size() + 1);
-    for (const Placed& placed : visible) placed.renderer->AddTo(frame, placed.toPixels, placed.opacity);
+    for (const Placed& placed : visible) {
+        placed.renderer->AddTo(frame, placed.toPixels, placed.opacity);
+        if (reach == Reach::Ahead) placed.renderer->AddLooksTo(frame, placed.toPixels);
+    }
     AddBars(frame, window, view);
     return frame;
 }

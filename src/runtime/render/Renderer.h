@@ -18,6 +18,9 @@ public:
 
     /// Appends what is to be seen. `toPixels` leads there from the object's own space.
     virtual void AddTo(Frame& frame, const Affine& toPixels, float opacity) const = 0;
+
+    /// Appends, in a clear tint, the pictures that it may show next instead.
+    virtual void AddLooksTo(Frame& /*frame*/, const Affine& /*toPixels*/) const {}
 };
 
 }  // namespace quillaby

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "runtime/render/Renderer.h"
 
 namespace quillaby {
@@ -8,9 +10,13 @@ namespace quillaby {
 class SpriteRenderer : public Renderer {
 public:
     Sprite sprite;
+    /// The pictures that it may be switched to, such as the shapes of a talking mouth. A painter that gets them ready
+    /// beforehand need not hold up the frame in which one is first shown.
+    std::vector<Sprite> looks;
 
     Rect LocalBounds() const override { return sprite.Bounds(); }
     void AddTo(Frame& frame, const Affine& toPixels, float opacity) const override;
+    void AddLooksTo(Frame& frame, const Affine& toPixels) const override;
 };
 
 /// Shows a plain, upright rectangle of `color`: a backdrop, a caret, a selection.

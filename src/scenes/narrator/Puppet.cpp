@@ -27,16 +27,22 @@ SceneObject& AddRearPart(SceneObject& parent, const std::string& folder, const c
 }
 
 void AddFace(SceneObject& head, const std::string& folder) {
-    auto& eyes = AddPart(head, folder, "eyes_open", "eyes").Add<Eyes>();
+    SceneObject& eyesObject = AddPart(head, folder, "eyes_open", "eyes");
+    auto& eyes = eyesObject.Add<Eyes>();
     eyes.open = folder + "eyes_open";
     eyes.closed = folder + "eyes_closed";
+    eyesObject.Get<SpriteRenderer>().looks = {eyes.closed};
     eyes.pupils = AddPart(head, folder, "pupils", "eyes");
     eyes.bleeks = AddPart(head, folder, "gleams", "eyes");
 
-    auto& mouth = AddPart(head, folder, "mouth_smile", "mouth").Add<Mouth>();
+    SceneObject& mouthObject = AddPart(head, folder, "mouth_smile", "mouth");
+    auto& mouth = mouthObject.Add<Mouth>();
     mouth.smile = folder + "mouth_smile";
     mouth.closed = folder + "mouth_closed";
     for (const char* shape : {"a", "e", "o", "open", "u"}) mouth.letters.emplace_back(folder + "mouth_" + shape);
+    std::vector<Sprite>& looks = mouthObject.Get<SpriteRenderer>().looks;
+    looks = mouth.letters;
+    looks.push_back(mouth.closed);
     mouth.Smile();
 }
 
@@ -77,6 +83,11 @@ CharacterScript& AddPuppet(SceneObject& parent, const std::string& who, Vec2 pos
     character.handUp = AddRearPart(body, folder, "hand_up", "shoulder", 0.01F).Hidden();
     character.handMiddle = AddRearPart(body, folder, "hand_middle", "shoulder", 0.01F).Hidden();
     character.handDown = AddRearPart(body, folder, "hand_down", "shoulder", 0.01F);
+    // One hand at a time shows at the shoulder.
+    const std::vector<Sprite> hands{folder + "hand_up", folder + "hand_middle", folder + "hand_down"};
+    for (const Ref<SceneObject>& hand : {character.handUp, character.handMiddle, character.handDown}) {
+        hand->Get<SpriteRenderer>().looks = hands;
+    }
 
     character.head = AddPart(body, folder, "head", "neck");
     AddFace(*character.head, folder);

@@ -2,6 +2,7 @@
 
 #include "runtime/animation/Animator.h"
 #include "runtime/input/Collider.h"
+#include "runtime/render/SpriteRenderer.h"
 #include "scales/balance/BalanceBeam.h"
 #include "scales/balance/ScaleMovement.h"
 
@@ -19,6 +20,9 @@ ScaleDigit& AddDrum(SceneObject& display, const char* place) {
     auto& digit = drum.Add<ScaleDigit>();
     for (int value = 0; value < 10; ++value) digit.digits.emplace_back(fmt::format("scales/digit/{}", value));
     for (int frame = 0; frame < 4; ++frame) digit.spinners.emplace_back(fmt::format("scales/digit/spin{}", frame));
+    std::vector<Sprite>& looks = drum.Get<SpriteRenderer>().looks;
+    looks = digit.digits;
+    looks.insert(looks.end(), digit.spinners.begin(), digit.spinners.end());
     return digit;
 }
 
