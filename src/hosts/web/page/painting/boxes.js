@@ -9,11 +9,6 @@ export function snappedBox([left, top, right, bottom]) {
     return {left: snapped(left), top: snapped(top), right: snapped(right), bottom: snapped(bottom)};
 }
 
-/** The same transform after a move by `byX` and `byY` in its own units. */
-export function shifted([a, b, c, d, x, y], byX, byY) {
-    return [a, b, c, d, x + a * byX + c * byY, y + b * byX + d * byY];
-}
-
 /** The whole pixels around the image of a rectangle that has a corner at the origin. */
 export function boxAround([a, b, c, d, x, y], width, height) {
     return {

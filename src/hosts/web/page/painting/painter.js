@@ -1,5 +1,5 @@
 import {cssColor, Drawing, Lettering} from './artwork.js';
-import {boxAround, overlap, shifted, snapped, snappedBox} from './boxes.js';
+import {boxAround, overlap, snapped, snappedBox} from './boxes.js';
 import {RasterCache} from './raster-cache.js';
 import {Surface} from './surface.js';
 
@@ -110,10 +110,9 @@ export class Painter {
     #rasterStamp(key, makeArtwork, transform, tint, opacity) {
         const [a, b, c, d] = transform;
         const raster = this.#cache.find(key, Math.hypot(a, b), Math.hypot(c, d), makeArtwork);
-        const {left, top, right, bottom} = raster.ink;
-        if (left >= right) return null;
+        if (raster.isClear) return null;
         const matrix = place(raster, transform);
-        const box = boxAround(shifted(matrix, left, top), right - left, bottom - top);
+        const box = boxAround(matrix, raster.width, raster.height);
         return {box, raster, matrix, tint, opacity: Math.min(opacity, 1)};
     }
 
@@ -131,7 +130,7 @@ function isDrawable([a, b, c, d, x, y]) {
 
 /**
  * An upright raster of just the right size lands on whole pixels, where it is sharpest and quickest to copy. Any other
- * is filtered into its exact place. Either way its box holds no more than its inked part.
+ * is filtered into its exact place.
  */
 function place({artwork, scaleX, scaleY, left, top}, [a, b, c, d, x, y]) {
     const isUpright = Math.abs(b) + Math.abs(c) < 0.01;

@@ -3,18 +3,22 @@ const MOST_TINTS = 4;
 /** Tiny rasters count for more than their pixels, or a running counter would leave thousands of them behind. */
 const UPKEEP = 4096;
 
-/** Clear pixels kept around the ink, so that a filtered copy of the inked part blends into them as the whole would. */
+/** Clear pixels kept around the ink, so that a filtered copy blends into them as one of the whole drawing would. */
 const INK_MARGIN = 2;
 
 /** How long a still copy made ahead waits for a layer to take it: some browsers copy the pixels into it. */
 const STILL_KEPT_MS = 2000;
 
-/** An artwork turned into pixels at one scale. */
+/**
+ * An artwork turned into pixels at one scale, trimmed to its ink. Most drawings have wide clear margins, which every
+ * copy of them would read, and which the browser would compose in every frame in which one is a layer. The raster's
+ * `left`, `top`, `width` and `height` are those of the trimmed pixels once they are drawn.
+ */
 export class Raster {
     lastUsed = 0;
 
     #plain;
-    #ink;
+    #isClear;
     #core;
     #tinted = new Map();
     /** A still copy of each canvas of pixels, made ahead for the next layer that shows it. */
@@ -48,29 +52,25 @@ export class Raster {
     }
 
     /**
-     * A still copy of the inked part of the pixels, for a layer to take for its own: the browser composes every pixel
-     * of a layer in every frame, clear or not. One made on the spot is a copy, which takes a slow tablet milliseconds
-     * for a large raster, while the browser makes one for later in next to no time, sharing the pixels where it can.
-     * So one is made ahead for the next layer each time, and kept for a while.
+     * A still copy of the pixels, for a layer to take for its own. One made on the spot is a copy, which takes a slow
+     * tablet milliseconds for a large raster, while the browser makes one for later in next to no time, sharing the
+     * pixels where it can. So one is made ahead for the next layer each time, and kept for a while.
      */
     still(tint) {
         const pixels = this.pixels(tint);
         const ready = this.#stills.get(pixels);
         this.#stills.delete(pixels);
         this.#makeStill(pixels);
-        return ready ?? copied(pixels, this.#ink);
+        return ready ?? copied(pixels);
     }
 
-    /**
-     * The part of the pixels outside which all are clear, as {left, top, right, bottom}; empty for a clear raster.
-     * Most drawings have wide clear margins, which a copy of this part leaves out.
-     */
-    get ink() {
+    /** Whether no pixel has any ink, in which case a single clear one is kept. */
+    get isClear() {
         this.pixels(null);
-        return this.#ink;
+        return this.#isClear;
     }
 
-    /** A part around the middle in which every pixel is opaque, as for `ink`; often empty. */
+    /** A part around the middle in which every pixel is opaque, as {left, top, right, bottom}; often empty. */
     get core() {
         this.pixels(null);
         return this.#core;
@@ -86,8 +86,7 @@ export class Raster {
 
     #makeStill(pixels) {
         const changes = this.#changes;
-        const {left, top, right, bottom} = this.#ink;
-        createImageBitmap(pixels, left, top, right - left, bottom - top).then(still => {
+        createImageBitmap(pixels).then(still => {
             if (changes !== this.#changes || this.#stills.has(pixels)) return still.close();
             this.#stills.set(pixels, still);
             setTimeout(() => {
@@ -110,8 +109,22 @@ export class Raster {
         pen.setTransform(this.scaleX, 0, 0, this.scaleY, -this.left, -this.top);
         this.artwork.draw(pen);
         const pixels = pen.getImageData(0, 0, this.width, this.height);
-        this.#ink = grown(inkOf(pixels), INK_MARGIN, pen.canvas);
+        const ink = inkOf(pixels);
+        this.#isClear = ink.left >= ink.right;
         this.#core = coreOf(pixels);
+        return this.#trimmed(
+            pen.canvas, this.#isClear ? {left: 0, top: 0, right: 1, bottom: 1} : grown(ink, INK_MARGIN, pen.canvas));
+    }
+
+    /** A part of a canvas, which gives its memory back unless the part is all of it. */
+    #trimmed(canvas, {left, top, right, bottom}) {
+        if (right - left === canvas.width && bottom - top === canvas.height) return canvas;
+        Object.assign(this, {left: this.left + left, top: this.top + top, width: right - left, height: bottom - top});
+        const core = this.#core;
+        this.#core = {left: core.left - left, top: core.top - top, right: core.right - left, bottom: core.bottom - top};
+        const pen = this.#newPen();
+        pen.drawImage(canvas, -left, -top);
+        canvas.width = canvas.height = 0;
         return pen.canvas;
     }
 
@@ -140,10 +153,10 @@ export class Raster {
     }
 }
 
-/** A still copy of a part of a canvas's pixels, made at once. */
-function copied(canvas, {left, top, right, bottom}) {
-    const copy = new OffscreenCanvas(right - left, bottom - top);
-    copy.getContext('2d').drawImage(canvas, -left, -top);
+/** A still copy of a canvas's pixels, made at once. */
+function copied(canvas) {
+    const copy = new OffscreenCanvas(canvas.width, canvas.height);
+    copy.getContext('2d').drawImage(canvas, 0, 0);
     return copy.transferToImageBitmap();
 }
 

@@ -1,4 +1,4 @@
-import {contains, merged, overlap, shifted, within} from './boxes.js';
+import {contains, merged, overlap, within} from './boxes.js';
 
 /** What would take more layers than this is painted into the ground, where each costs only while it changes. */
 const MOST_LAYERS = 64;
@@ -195,7 +195,7 @@ function draw(pen, {box, raster, matrix = [1, 0, 0, 1, 0, 0], tint, opacity = 1,
     const [a, b, c, d, x, y] = matrix;
     pen.setTransform(a, b, c, d, x - left, y - top);
     pen.globalAlpha = opacity;
-    if (raster) return drawRaster(pen, raster.pixels(tint), raster.ink, matrix);
+    if (raster) return pen.drawImage(raster.pixels(tint), 0, 0);
     const area = [box.left, box.top, box.right - box.left, box.bottom - box.top];
     if (video) return pen.clearRect(...area);
     pen.fillStyle = color;
@@ -204,8 +204,8 @@ function draw(pen, {box, raster, matrix = [1, 0, 0, 1, 0, 0], tint, opacity = 1,
 
 /**
  * Pictures and plain boxes as small canvases of their own, placed by CSS transforms over the ground, in the order of
- * their stamps, each holding only the inked part of its picture. A layer's pixels are copied only when its picture
- * changes; a move costs the page no more than a new transform.
+ * their stamps. A layer's pixels are copied only when its picture changes; a move costs the page no more than a new
+ * transform.
  */
 class Layers {
     #canvas;
@@ -249,18 +249,16 @@ class Layers {
     #place(layer, stamp, scale, {left, top}, window) {
         const {element} = layer;
         const {raster, tint, opacity = 1} = stamp;
+        const pixels = raster?.pixels(tint);
         // A raster's tinted pixels may be drawn again in another tint.
         if (layer.content !== content(stamp) || layer.tint !== tint) {
             element.getContext('bitmaprenderer').transferFromImageBitmap(raster?.still(tint) ?? swatch(stamp.color));
             Object.assign(layer, {content: content(stamp), tint});
         }
-        // A layer holds the inked part of a raster, or a swatch's one pixel.
-        const part = raster?.ink ?? {left: 0, top: 0, right: 1, bottom: 1};
-        const matrix = raster ? shifted(stamp.matrix, part.left, part.top) : stretched(stamp.box, window);
-        const [a, b, c, d, x, y] = matrix.map(value => value * scale);
+        const [a, b, c, d, x, y] = (raster ? stamp.matrix : stretched(stamp.box, window)).map(value => value * scale);
         const style = {
-            width: `${part.right - part.left}px`,
-            height: `${part.bottom - part.top}px`,
+            width: `${pixels?.width ?? 1}px`,
+            height: `${pixels?.height ?? 1}px`,
             transform: `matrix(${a},${b},${c},${d},${x + left},${y + top})`,
             opacity: String(opacity),
         };
@@ -347,16 +345,6 @@ function measuredOpaquePart({raster, matrix, opacity}) {
 
 function isOnWholePixels([a, b, c, d]) {
     return b === 0 && c === 0 && Math.abs(a) === 1 && Math.abs(d) === 1;
-}
-
-/**
- * A filtered copy costs by the pixels that it reads, so it reads only the inked part. An upright one on whole pixels is
- * quickest whole: a part of it would take more than twice as long.
- */
-function drawRaster(pen, pixels, {left, top, right, bottom}, [a, b, c, d]) {
-    if (isOnWholePixels([a, b, c, d])) return pen.drawImage(pixels, 0, 0);
-    const part = [left, top, right - left, bottom - top];
-    pen.drawImage(pixels, ...part, ...part);
 }
 
 /** How far ahead a stamp's twin is looked for, after others have come or gone. */
