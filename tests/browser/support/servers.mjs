@@ -9,7 +9,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
 const BUILD = fileURLToPath(new URL('../../../build', import.meta.url));
-const SITE = path.join(BUILD, 'web');
+export const SITE = path.join(BUILD, 'web');
 export const BIN = process.env.BROWSER_TEST_BIN ?? path.join(BUILD, 'bin');
 
 /**

@@ -18,8 +18,8 @@ export class Drawing {
     bounds = {left: 0, top: 0, right: 1, bottom: 1};
     anchor = {x: 0.5, y: 0.5};
 
-    constructor(image) {
-        this.image = image;
+    constructor(vector) {
+        this.vector = vector;
     }
 
     /** Rounding up leaves no gaps between sprites that touch. */
@@ -28,9 +28,8 @@ export class Drawing {
     }
 
     draw(pen) {
-        // Browsers fit a drawing into its box without stretching it, so the pen does the stretching.
-        pen.scale(1 / this.image.width, 1 / this.image.height);
-        pen.drawImage(this.image, 0, 0);
+        pen.scale(1 / this.vector.width, 1 / this.vector.height);
+        this.vector.draw(pen);
     }
 }
 

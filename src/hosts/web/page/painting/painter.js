@@ -97,14 +97,14 @@ export class Painter {
      * by the frame in which it slides or grows into sight: only the pictures in sight hold a frame up.
      */
     #spriteStamp(path, transform, [red, green, blue, opacity]) {
-        const image = this.#pictures.find(path);
+        const vector = this.#pictures.find(path);
         if (opacity <= 0 || !isDrawable(transform) || !overlap(boxAround(transform, 1, 1), this.#window)) return null;
-        if (!image) {
+        if (!vector) {
             this.#isComplete = false;
             return null;
         }
         const tint = Math.min(red, green, blue) < 1 ? cssColor([red, green, blue, 1]) : null;
-        return this.#rasterStamp(path, () => new Drawing(image), transform, tint, opacity);
+        return this.#rasterStamp(path, () => new Drawing(vector), transform, tint, opacity);
     }
 
     #rasterStamp(key, makeArtwork, transform, tint, opacity) {

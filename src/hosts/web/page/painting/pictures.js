@@ -1,20 +1,26 @@
 import {download, parseJson} from '../services/download.js';
 import * as status from '../status.js';
 
+import {Vector} from './vector.js';
+
 const RETRY_AFTER = 3000;
 
-/** The drawings. They are downloaded in bundles, one for each top folder, and parsed when first shown. */
+/**
+ * The drawings, each a `Vector`. They are downloaded in bundles, one for each top folder, and read when first asked
+ * for: at once, where the bundle has arrived.
+ */
 export class Pictures {
     #bundles = new Map();
-    #images = new Map();
+    #arrived = new Map();
+    #drawings = new Map();
 
     prefetch(folders) {
         return Promise.all(folders.map(folder => this.#bundle(folder)));
     }
 
-    /** The image, or null while it is on its way. */
+    /** The drawing, or null while it is on its way. */
     find(path) {
-        return this.#entry(path).image;
+        return this.#entry(path).drawing;
     }
 
     load(path) {
@@ -22,28 +28,36 @@ export class Pictures {
     }
 
     #entry(path) {
-        if (!this.#images.has(path)) {
-            const entry = {image: null, loaded: this.#parse(path).then(image => entry.image = image)};
-            this.#images.set(path, entry);
+        if (!this.#drawings.has(path)) {
+            const folder = path.split('/')[0];
+            const arrived = this.#arrived.get(folder);
+            const entry = {drawing: arrived ? read(path, arrived) : null};
+            entry.loaded = this.#bundle(folder).then(bundle => entry.drawing ??= read(path, bundle));
+            this.#drawings.set(path, entry);
         }
-        return this.#images.get(path);
-    }
-
-    /** A damaged drawing stays clear, rather than holding up the game for good. */
-    async #parse(path) {
-        const bundle = await this.#bundle(path.split('/')[0]);
-        const image = new Image();
-        image.src = URL.createObjectURL(new Blob([bundle[path]], {type: 'image/svg+xml'}));
-        const {type} = await new Promise(resolve => image.onload = image.onerror = resolve);
-        URL.revokeObjectURL(image.src);
-        if (type === 'load') return image;
-        console.error(`The picture ${path} is missing or damaged`);
-        return document.createElement('canvas');
+        return this.#drawings.get(path);
     }
 
     #bundle(folder) {
-        if (!this.#bundles.has(folder)) this.#bundles.set(folder, downloadPatiently(`art/${folder}.json.gz`));
+        if (!this.#bundles.has(folder)) {
+            const arriving = downloadPatiently(`art/${folder}.json.gz`).then(bundle => {
+                this.#arrived.set(folder, bundle);
+                return bundle;
+            });
+            this.#bundles.set(folder, arriving);
+        }
         return this.#bundles.get(folder);
+    }
+}
+
+/** A damaged drawing stays clear, rather than holding up the game for good. */
+function read(path, bundle) {
+    try {
+        if (!Object.hasOwn(bundle, path)) throw new Error('there is none');
+        return new Vector(bundle[path]);
+    } catch (error) {
+        console.error(`The picture ${path} is missing or damaged: ${error.message}`);
+        return new Vector('<svg width="1" height="1"></svg>');
     }
 }
 

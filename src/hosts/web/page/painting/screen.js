@@ -1,3 +1,5 @@
+import {Drawing} from './artwork.js';
+
 /** A cursor goes with the screen, whatever the window's size. */
 const CURSOR_PIXELS_PER_UNIT = 72;
 
@@ -57,7 +59,9 @@ export class Screen {
     async #drawCursor(path, measures) {
         const [width, height, x, y] = measures.map(units => Math.round(units * CURSOR_PIXELS_PER_UNIT));
         const picture = Object.assign(document.createElement('canvas'), {width, height});
-        picture.getContext('2d').drawImage(await this.#pictures.load(path), 0, 0, width, height);
+        const pen = picture.getContext('2d');
+        pen.scale(width, height);
+        new Drawing(await this.#pictures.load(path)).draw(pen);
         return `url(${picture.toDataURL()}) ${x} ${y}, auto`;
     }
 }
