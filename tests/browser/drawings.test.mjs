@@ -10,7 +10,7 @@ import {boundsOf} from '../../src/hosts/web/page/painting/path-bounds.js';
 import {matrixOf, Vector} from '../../src/hosts/web/page/painting/vector.js';
 
 import {serveFiles, SITE} from './support/servers.mjs';
-import {Tablet} from './support/tablet.mjs';
+import {ENGINES, Tablet} from './support/tablet.mjs';
 
 test('every drawing of the game can be read', async () => {
     const folder = path.join(SITE, 'art');
@@ -89,44 +89,63 @@ const SAMPLES = [
     'board/mark/impact', 'narrator/king/head'
 ];
 
-test('the page draws a drawing as the browser draws it as an image', async t => {
-    const tablet = await Tablet.start(t);
-    await tablet.open((await serveFiles(t)).address);
-    const unlike = await tablet.page.evaluate(async names => {
-        const {Vector} = await import('./painting/vector.js');
-        const bundles = new Map();
-        const bundleOf = async folder => {
-            const response = await fetch(`art/${folder}.json.gz`);
-            return JSON.parse(await new Response(response.body.pipeThrough(new DecompressionStream('gzip'))).text());
-        };
-        const found = {};
-        for (const name of names) {
-            const folder = name.split('/')[0];
-            if (!bundles.has(folder)) bundles.set(folder, await bundleOf(folder));
-            const source = bundles.get(folder)[name];
-            const image = new Image();
-            image.src = URL.createObjectURL(new Blob([source], {type: 'image/svg+xml'}));
-            await image.decode();
-            const vector = new Vector(source);
-            // Over a backdrop, as the game shows them: where there is hardly any ink, its colour hardly matters. A
-            // gradient a little out of place shifts many pixels a little; smoothing edges otherwise, few of them.
-            const [width, height] = [Math.ceil(vector.width * 1.37), Math.ceil(vector.height * 1.37)];
-            const [browsers, ours] = [0, 1].map(() => {
-                const pen = Object.assign(document.createElement('canvas'), {width, height}).getContext('2d');
-                pen.fillStyle = '#7A8A9A';
-                pen.fillRect(0, 0, width, height);
-                pen.scale(width / vector.width, height / vector.height);
-                return pen;
-            });
-            browsers.drawImage(image, 0, 0);
-            vector.draw(ours);
-            const [one, other] = [browsers, ours].map(pen => pen.getImageData(0, 0, width, height).data);
-            let count = 0;
-            for (let index = 0; index < one.length; ++index) count += Math.abs(one[index] - other[index]) > 2;
-            found[name] = count / (width * height);
-        }
-        return found;
-    }, SAMPLES);
-    for (const [name, share] of Object.entries(unlike))
-        assert.ok(share < 0.002, `${name}: ${share} of its pixels differ`);
-});
+/**
+ * How far the page's drawing of a drawing may stray from the engine's, as an image: in how many of its pixels, and by
+ * more than how many steps of 255 in a colour. Chromium draws both alike, edges included, so that a gradient a little
+ * out of place shows in many pixels shifted a little; the others smooth the edges of an image otherwise.
+ */
+const LEEWAY = {
+    chromium: {steps: 2, share: 0.002},
+    firefox: {steps: 24, share: 0.01},
+    webkit: {steps: 24, share: 0.01},
+};
+
+/**
+ * For each drawing named, the share of its pixels that differ by more than `steps` between the page's drawing of it and
+ * the engine's, over a backdrop as the game shows them: where there is hardly any ink, its colour hardly matters.
+ */
+async function unlikeShares([names, steps]) {
+    const {Vector} = await import('./painting/vector.js');
+    const bundles = new Map();
+    const bundleOf = async folder => {
+        const response = await fetch(`art/${folder}.json.gz`);
+        return JSON.parse(await new Response(response.body.pipeThrough(new DecompressionStream('gzip'))).text());
+    };
+    const found = {};
+    for (const name of names) {
+        const folder = name.split('/')[0];
+        if (!bundles.has(folder)) bundles.set(folder, await bundleOf(folder));
+        const source = bundles.get(folder)[name];
+        const image = new Image();
+        image.src = URL.createObjectURL(new Blob([source], {type: 'image/svg+xml'}));
+        await image.decode();
+        const vector = new Vector(source);
+        const [width, height] = [Math.ceil(vector.width * 1.37), Math.ceil(vector.height * 1.37)];
+        const [engines, ours] = [0, 1].map(() => {
+            const pen = Object.assign(document.createElement('canvas'), {width, height}).getContext('2d');
+            pen.fillStyle = '#7A8A9A';
+            pen.fillRect(0, 0, width, height);
+            pen.scale(width / vector.width, height / vector.height);
+            return pen;
+        });
+        engines.drawImage(image, 0, 0);
+        vector.draw(ours);
+        const [one, other] = [engines, ours].map(pen => pen.getImageData(0, 0, width, height).data);
+        const strays =
+            pixel => [0, 1, 2].some(channel => Math.abs(one[pixel + channel] - other[pixel + channel]) > steps);
+        let count = 0;
+        for (let pixel = 0; pixel < one.length; pixel += 4) count += strays(pixel);
+        found[name] = count / (width * height);
+    }
+    return found;
+}
+
+for (const engine of Object.keys(ENGINES)) {
+    test(`the page draws a drawing as the engine draws it as an image, in ${engine}`, async t => {
+        const tablet = await Tablet.start(t, {engine});
+        await tablet.open((await serveFiles(t)).address);
+        const {steps, share: most} = LEEWAY[engine];
+        const unlike = await tablet.driver.evaluate(unlikeShares, [SAMPLES, steps]);
+        for (const [name, share] of Object.entries(unlike)) assert.ok(share < most, `${name}: ${share} of it differs`);
+    });
+}
