@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {readdir, readFile} from 'node:fs/promises';
 import path from 'node:path';
 import {test} from 'node:test';
-import {gunzipSync} from 'node:zlib';
+import {gunzipSync, gzipSync} from 'node:zlib';
 
 import {boundsOf} from '../../src/hosts/web/page/painting/path-bounds.js';
 import {matrixOf, Vector} from '../../src/hosts/web/page/painting/vector.js';
@@ -81,6 +81,19 @@ test('transforms apply from the last to the first, as in SVG', () => {
     assert.deepEqual(apply(matrixOf('translate(3 4) rotate(90) scale(2)'), [1, 0]), [3, 6]);
     assert.deepEqual(apply(matrixOf('rotate(90 1 1)'), [2, 1]), [1, 2]);
     assert.deepEqual(apply(matrixOf('translate(5) scale(2 3)'), [1, 1]), [7, 3]);
+});
+
+test('a damaged drawing is named, and stays clear while the game plays on', async t => {
+    const damaged = bytes => {
+        const bundle = JSON.parse(gunzipSync(bytes));
+        bundle['backdrop/startup'] = '<svg width="10" height="10"><filter/></svg>';
+        return gzipSync(JSON.stringify(bundle));
+    };
+    const site = await serveFiles(t, (file, bytes) => file === 'art/backdrop.json.gz' ? damaged(bytes) : bytes);
+    const tablet = await Tablet.start(t);
+    await tablet.open(site.address);
+    await tablet.waitForText('Choose your language');
+    assert.match(tablet.takeComplaints(), /The picture backdrop\/startup is missing or damaged: An element filter/);
 });
 
 /** Between them, these hold every kind of element and attribute that the art kit writes. */
