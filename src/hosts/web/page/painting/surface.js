@@ -14,7 +14,9 @@ const RESTLESS_FRAMES = 30;
  * each frame: the browser composes it beneath, where the ground is left clear. A turned or scaled picture, such as a
  * swaying narrator, is filtered in every frame in which it moves, and a sliding page repaints most of the screen. So
  * what has moved in the last frames, and whatever lies over it, is shown as layers that the browser composes over the
- * ground, so that the ground stands still while they move.
+ * ground, so that the ground stands still while they move. What slides out from under a still picture that holds more
+ * than may be lifted, as a case from under the board's frame, is cut along that picture's edge, and the part beside it
+ * is lifted.
  */
 export class Surface {
     #canvas;
@@ -39,10 +41,18 @@ export class Surface {
         const stamps = visible(all);
         this.#placeFilm(stamps.find(stamp => stamp.video));
         this.#track(stamps);
-        const lifted = this.#lifted(stamps);
-        this.#ground.show(stamps.filter((stamp, index) => !lifted[index]));
+        const moving = new Set(stamps.filter(stamp => this.#movedAt.has(stamp)));
+        // From the top down, so that a mover is cut knowing how those painted over it have been cut.
+        const parts = [];
+        for (const stamp of [...stamps].reverse()) {
+            const cut = moving.has(stamp) ? cutUnder(stamp, parts, moving) : null;
+            if (cut) moving.add(cut.beside);
+            parts.unshift(...(cut ? [cut.seen, cut.beside].filter(Boolean) : [stamp]));
+        }
+        const lifted = this.#lifted(parts, moving);
+        this.#ground.show(parts.filter((stamp, index) => !lifted[index]));
         this.#layers.show(
-            stamps.filter((stamp, index) => lifted[index]), {left: 0, top: 0, right: width, bottom: height});
+            parts.filter((stamp, index) => lifted[index]), {left: 0, top: 0, right: width, bottom: height});
     }
 
     /** What is new is painted once; what has moved is likely to move on. */
@@ -68,11 +78,11 @@ export class Surface {
      * Whether each stamp is shown as a layer: each that has moved lately, and each that the ground would paint later
      * over one of those. What moves under too many others, or under a video, is painted into the ground.
      */
-    #lifted(stamps) {
+    #lifted(stamps, moving) {
         const lifted = stamps.map(() => false);
         let count = 0;
         stamps.forEach((stamp, index) => {
-            if (lifted[index] || count === MOST_LAYERS || !this.#movedAt.has(stamp)) return;
+            if (lifted[index] || count === MOST_LAYERS || !moving.has(stamp)) return;
             const over = covering(stamps, index).filter(other => !lifted[other]);
             if (count + over.length <= MOST_LAYERS && over.every(other => !stamps[other].video)) {
                 for (const other of over) lifted[other] = true;
@@ -191,7 +201,19 @@ class Ground {
 }
 
 /** Draws a stamp with `pen`, whose canvas starts at `left` and `top`. */
-function draw(pen, {box, raster, matrix = [1, 0, 0, 1, 0, 0], tint, opacity = 1, video, color}, left, top) {
+function draw(pen, stamp, left, top) {
+    if (!stamp.clip) return drawWhole(pen, stamp, left, top);
+    const {clip} = stamp;
+    pen.save();
+    pen.setTransform(1, 0, 0, 1, 0, 0);
+    pen.beginPath();
+    pen.rect(clip.left - left, clip.top - top, clip.right - clip.left, clip.bottom - clip.top);
+    pen.clip();
+    drawWhole(pen, stamp, left, top);
+    pen.restore();
+}
+
+function drawWhole(pen, {box, raster, matrix = [1, 0, 0, 1, 0, 0], tint, opacity = 1, video, color}, left, top) {
     const [a, b, c, d, x, y] = matrix;
     pen.setTransform(a, b, c, d, x - left, y - top);
     pen.globalAlpha = opacity;
@@ -261,12 +283,21 @@ class Layers {
             height: `${pixels?.height ?? 1}px`,
             transform: `matrix(${a},${b},${c},${d},${x + left},${y + top})`,
             opacity: String(opacity),
+            clipPath: stamp.clip ? insetOf(stamp, pixels) : 'none',
         };
         for (const [name, value] of Object.entries(style)) {
             if (layer.style[name] !== value) element.style[name] = layer.style[name] = value;
         }
         element.hidden = false;
     }
+}
+
+/** The CSS clip of an upright raster's layer to the stamp's clip, in the raster's own pixels. */
+function insetOf({clip, matrix: [a, , , d, x, y]}, {width, height}) {
+    const [left, right] = [(clip.left - x) / a, (clip.right - x) / a].sort((one, other) => one - other);
+    const [top, bottom] = [(clip.top - y) / d, (clip.bottom - y) / d].sort((one, other) => one - other);
+    const sides = [top, width - right, height - bottom, left].map(side => `${Math.max(side, 0)}px`);
+    return `inset(${sides.join(' ')})`;
 }
 
 /** A still copy of a pixel of a colour, as the ground paints it. */
@@ -289,16 +320,68 @@ function content({raster, tint, color}) {
     return raster ? raster.pixels(tint) : color;
 }
 
-/** The indices of the stamp at `index` and of those that are painted over it, or over one of those. */
-function covering(stamps, index) {
+/** The indices of the stamp at `index` and of those that are painted over its `box`, or over one of those. */
+function covering(stamps, index, box = stamps[index].box) {
     const found = [index];
-    const boxes = [stamps[index].box];
+    const boxes = [box];
     for (let other = index + 1; other < stamps.length; ++other) {
         if (!boxes.some(box => overlap(box, stamps[other].box))) continue;
         found.push(other);
         boxes.push(stamps[other].box);
     }
     return found;
+}
+
+/**
+ * A moving stamp that lies partly under a still picture over which it could not be lifted, as a case slides out from
+ * under the board's frame, cut along the edge of that picture: the part `beside` it, which moves on, and the part under
+ * its edge that can be `seen`, if any, which stays in the ground; the part under its opaque middle cannot be seen. A
+ * smaller picture over it goes with the part that it lies over. Each part is the stamp with the `clip` to which it is
+ * cut. Null where no cut leaves few enough pictures over the part beside, of the `later` ones.
+ */
+function cutUnder(stamp, later, moving) {
+    const over = [stamp, ...later];
+    if (!stamp.raster || !isUpright(stamp.matrix) || covering(over, 0).length <= MOST_LAYERS) return null;
+    for (const wall of later) {
+        if (moving.has(wall) || !overlap(wall.box, stamp.box)) continue;
+        const beside = outside(stamp.box, wall.box);
+        if (!beside) continue;
+        if (isEmpty(beside) || covering(over, 0, beside).length > MOST_LAYERS) return null;
+        const under = within(stamp.box, wall.box);
+        const seen = outside(under, opaquePart(wall) ?? NOTHING) ?? under;
+        const clipped = clip => ({...stamp, box: clip, clip});
+        return {beside: clipped(beside), seen: isEmpty(seen) ? null : clipped(seen)};
+    }
+    return null;
+}
+
+const NOTHING = {
+    left: 0,
+    top: 0,
+    right: 0,
+    bottom: 0
+};
+
+function isEmpty({left, top, right, bottom}) {
+    return left >= right || top >= bottom;
+}
+
+/**
+ * What is left of `box` once `cut` is taken out of it, where that is a single box: all of it, a side of it, or an
+ * empty box. Null where it is not.
+ */
+function outside(box, cut) {
+    if (!overlap(box, cut)) return box;
+    const [spansAcross, spansDown] = [
+        cut.left <= box.left && box.right <= cut.right,
+        cut.top <= box.top && box.bottom <= cut.bottom,
+    ];
+    if (spansAcross && spansDown) return NOTHING;
+    if (spansDown && cut.left <= box.left) return {...box, left: cut.right};
+    if (spansDown && box.right <= cut.right) return {...box, right: cut.left};
+    if (spansAcross && cut.top <= box.top) return {...box, top: cut.bottom};
+    if (spansAcross && box.bottom <= cut.bottom) return {...box, bottom: cut.top};
+    return null;
 }
 
 /**
@@ -333,18 +416,24 @@ function opaquePart(stamp) {
     return opaqueParts.get(stamp);
 }
 
-function measuredOpaquePart({raster, matrix, opacity}) {
+function measuredOpaquePart({raster, matrix, opacity, clip}) {
     if (!raster || opacity < 1 || !isOnWholePixels(matrix)) return null;
     const [a, , , d, x, y] = matrix;
     const {left, top, right, bottom} = raster.core;
     if (left >= right) return null;
     const [fromX, toX] = [x + a * left, x + a * right].sort((one, other) => one - other);
     const [fromY, toY] = [y + d * top, y + d * bottom].sort((one, other) => one - other);
-    return {left: fromX, top: fromY, right: toX, bottom: toY};
+    const part = {left: fromX, top: fromY, right: toX, bottom: toY};
+    return clip ? within(part, clip) : part;
 }
 
-function isOnWholePixels([a, b, c, d]) {
-    return b === 0 && c === 0 && Math.abs(a) === 1 && Math.abs(d) === 1;
+function isOnWholePixels(matrix) {
+    const [a, , , d] = matrix;
+    return isUpright(matrix) && Math.abs(a) === 1 && Math.abs(d) === 1;
+}
+
+function isUpright([, b, c]) {
+    return b === 0 && c === 0;
 }
 
 /** How far ahead a stamp's twin is looked for, after others have come or gone. */
@@ -388,5 +477,10 @@ function isSame(one, other) {
     if (one.raster !== other.raster) return false;
     if (!one.raster) return JSON.stringify(one) === JSON.stringify(other);
     return one.tint === other.tint && one.opacity === other.opacity &&
-        one.matrix.every((value, index) => value === other.matrix[index]);
+        one.matrix.every((value, index) => value === other.matrix[index]) && isSameClip(one.clip, other.clip);
+}
+
+function isSameClip(one, other) {
+    if (!one || !other) return one === other;
+    return one.left === other.left && one.top === other.top && one.right === other.right && one.bottom === other.bottom;
 }
