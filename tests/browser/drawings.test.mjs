@@ -119,15 +119,12 @@ const LEEWAY = {
  */
 async function unlikeShares([names, steps]) {
     const {Vector} = await import('./painting/vector.js');
+    const {download, parseJson} = await import('./services/download.js');
     const bundles = new Map();
-    const bundleOf = async folder => {
-        const response = await fetch(`art/${folder}.json.gz`);
-        return JSON.parse(await new Response(response.body.pipeThrough(new DecompressionStream('gzip'))).text());
-    };
     const found = {};
     for (const name of names) {
         const folder = name.split('/')[0];
-        if (!bundles.has(folder)) bundles.set(folder, await bundleOf(folder));
+        if (!bundles.has(folder)) bundles.set(folder, parseJson(await download(`art/${folder}.json.gz`)));
         const source = bundles.get(folder)[name];
         const image = new Image();
         image.src = URL.createObjectURL(new Blob([source], {type: 'image/svg+xml'}));

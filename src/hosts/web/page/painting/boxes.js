@@ -39,6 +39,31 @@ export function within(box, bounds) {
     return part.left < part.right && part.top < part.bottom ? part : null;
 }
 
+/** A box that holds no pixel. */
+export const NOTHING = Object.freeze({left: 0, top: 0, right: 0, bottom: 0});
+
+export function isEmpty({left, top, right, bottom}) {
+    return left >= right || top >= bottom;
+}
+
+/**
+ * What is left of `box` once `cut` is taken out of it, where that is a single box: all of it, a side of it, or an
+ * empty box. Null where it is not.
+ */
+export function outside(box, cut) {
+    if (!overlap(box, cut)) return box;
+    const [spansAcross, spansDown] = [
+        cut.left <= box.left && box.right <= cut.right,
+        cut.top <= box.top && box.bottom <= cut.bottom,
+    ];
+    if (spansAcross && spansDown) return NOTHING;
+    if (spansDown && cut.left <= box.left) return {...box, left: cut.right};
+    if (spansDown && box.right <= cut.right) return {...box, right: cut.left};
+    if (spansAcross && cut.top <= box.top) return {...box, top: cut.bottom};
+    if (spansAcross && box.bottom <= cut.bottom) return {...box, bottom: cut.top};
+    return null;
+}
+
 /** Boxes that cover the given ones and do not overlap. */
 export function merged(boxes) {
     const apart = [];

@@ -1,4 +1,4 @@
-import {contains, merged, overlap, within} from './boxes.js';
+import {contains, isEmpty, merged, NOTHING, outside, overlap, within} from './boxes.js';
 
 /** What would take more layers than this is painted into the ground, where each costs only while it changes. */
 const MOST_LAYERS = 64;
@@ -311,7 +311,7 @@ function swatch(color) {
 
 /** The matrix that stretches a pixel over the part of a box within the window. */
 function stretched(box, window) {
-    const {left, top, right, bottom} = within(box, window) ?? {left: 0, top: 0, right: 0, bottom: 0};
+    const {left, top, right, bottom} = within(box, window) ?? NOTHING;
     return [right - left, 0, 0, bottom - top, left, top];
 }
 
@@ -352,35 +352,6 @@ function cutUnder(stamp, later, moving) {
         const clipped = clip => ({...stamp, box: clip, clip});
         return {beside: clipped(beside), seen: isEmpty(seen) ? null : clipped(seen)};
     }
-    return null;
-}
-
-const NOTHING = {
-    left: 0,
-    top: 0,
-    right: 0,
-    bottom: 0
-};
-
-function isEmpty({left, top, right, bottom}) {
-    return left >= right || top >= bottom;
-}
-
-/**
- * What is left of `box` once `cut` is taken out of it, where that is a single box: all of it, a side of it, or an
- * empty box. Null where it is not.
- */
-function outside(box, cut) {
-    if (!overlap(box, cut)) return box;
-    const [spansAcross, spansDown] = [
-        cut.left <= box.left && box.right <= cut.right,
-        cut.top <= box.top && box.bottom <= cut.bottom,
-    ];
-    if (spansAcross && spansDown) return NOTHING;
-    if (spansDown && cut.left <= box.left) return {...box, left: cut.right};
-    if (spansDown && box.right <= cut.right) return {...box, right: cut.left};
-    if (spansAcross && cut.top <= box.top) return {...box, top: cut.bottom};
-    if (spansAcross && box.bottom <= cut.bottom) return {...box, bottom: cut.top};
     return null;
 }
 
